@@ -1,0 +1,85 @@
+// Base of every format: the object that writes one persistent object's definition into a saved
+// file and reads it back. Zachowaj and Odtworz run the steps of a definition (begin line, class
+// name, attributes, links, end line) and call one virtual hook per step; a derived format
+// overrides the hooks it needs. Nadaj_obiekt binds the format to the object it serves next:
+// object formats take a PDC_Obiekt* converted to void*, the table's format a Tablica_obiektow*.
+//
+// The static members are the tagged-text primitives shared by all formats. Writing: a tag is
+// "<name>", a value runs to the end of its line, every line ends with std::endl. Reading is
+// tolerant and never fails loudly: a tag that does not match leaves the stream where it was, a
+// value is read up to the next "<", and at the end of the input a tag read gives 0, a value an
+// empty text and an id -1. A read that obtains nothing leaves the stream able to read what
+// follows; only the end of the input ends reading. No read fills a buffer beyond its size.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+
+class Tablica_obiektow;
+
+class Format_obiektow {
+public:
+    // Length of every buffer into which a value or tag name is read, terminating zero included.
+    static constexpr std::size_t DL_NAZWY = 80;
+
+    Format_obiektow() = default;
+    Format_obiektow(const Format_obiektow&) = delete;
+    Format_obiektow& operator=(const Format_obiektow&) = delete;
+    virtual ~Format_obiektow() = default;
+
+    // A definition without an object id line: begin, class name, attributes, links, end.
+    virtual void Zachowaj(std::ostream& plik_wy);
+    virtual void Zachowaj_powiazania(std::ostream& plik_wy);
+    virtual void Zachowaj_nazwe_klasy(std::ostream& plik_wy);
+    virtual void Zachowaj_atrybuty(std::ostream& plik_wy);
+    virtual void Odtworz(std::istream& plik_we, Tablica_obiektow* tablica_obiektow);
+    virtual void Odtworz_powiazania(std::istream& plik_we, Tablica_obiektow* tablica_obiektow);
+    virtual void Odtworz_atrybuty(std::istream& plik_we);
+    virtual void Nadaj_obiekt(void* _obiekt);
+
+    // Writing primitives.
+    static void Zachowaj_etykiete(std::ostream& plik_wy, const char* etykieta);  // "<etykieta>", no end of line
+    static void Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa);        // nazwa and end of line
+    static void Zachowaj_naglowek(std::ostream& plik_wy, const char* etykieta, const char* nazwa);
+    static void Zachowaj_ID(std::ostream& plik_wy, std::int16_t obiekt_ID);  // "<id>" and the number
+    static void Zachowaj_poczatek_def(std::ostream& plik_wy);
+    static void Zachowaj_koniec_def(std::ostream& plik_wy);
+
+    // Reading primitives.
+    // 1 when the next tag is etykieta (then consumed); 0 otherwise, with nothing consumed.
+    static std::int16_t Odtworz_etykiete(std::istream& plik_we, const char* etykieta);
+    // The text up to the next "<" (at most DL_NAZWY - 1 characters), one final newline removed.
+    // Null only when the buffer could not be allocated; nothing is read then.
+    static std::unique_ptr<char[]> Odtworz_nazwe(std::istream& plik_we);
+    // The number after an "id" tag, or -1 when the next tag is not "id".
+    static std::int16_t Odtworz_ID(std::istream& plik_we);
+    static void Odtworz_poczatek_def(std::istream& plik_we);
+    static void Odtworz_koniec_def(std::istream& plik_we);
+    static std::unique_ptr<char[]> Odtworz_nazwe_klasy(std::istream& plik_we);
+
+    // A value read with Odtworz_nazwe, converted as a decimal integer: leading white space
+    // skipped, an optional sign, digits up to the first other character; no digits give 0, and a
+    // number beyond the 16-bit range gives the nearest 16-bit value.
+    static std::int16_t Odtworz_liczbe_z_nazwy(std::istream& plik_we);
+    // Converts text the same way.
+    static std::int16_t Na_liczbe(const char* tekst);
+
+    // Attribute values. A number is read with the stream's formatted input; when no number can
+    // be read (no digits, a value out of range, the end of the input) the variable keeps its
+    // value, the result is false and the stream stays readable. A word is taken after skipping
+    // white space, up to the next white space: the whole word is consumed, its first
+    // rozmiar - 1 characters are kept; at the end of the input the text is empty.
+    static bool Odtworz_liczbe(std::istream& plik_we, std::int16_t& wartosc);
+    static void Odtworz_slowo(std::istream& plik_we, char* tekst, std::size_t rozmiar);
+    template <std::size_t N>
+    static void Odtworz_slowo(std::istream& plik_we, char (&tekst)[N]) {
+        Odtworz_slowo(plik_we, tekst, N);
+    }
+    // Reads one character and discards it, whatever it is (nothing at the end of the input).
+    static void Pomin_znak(std::istream& plik_we);
+};
+
+// A format prints nothing to the console.
+std::ostream& operator<<(std::ostream& a, const Format_obiektow& b);

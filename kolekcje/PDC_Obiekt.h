@@ -1,0 +1,49 @@
+// Root of every persistent object. Each object takes, at construction, a 16-bit id from one
+// program-wide counter (the first object of a run gets 1; ids are never handed out twice, and
+// overwriting an id does not move the counter). The class code names the object's class in a
+// saved file and selects its format. The table hooks let an object table register the object
+// (and, through Zarejestruj_powiazania, whatever it holds) and write or read its definition
+// through the format that the table's class map keeps for its class code.
+//
+// The destructor is protected and not virtual: objects are always destroyed through a pointer to
+// their own class (a collection deletes through its element type), never through this root.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+class Tablica_obiektow;
+
+class PDC_Obiekt {
+public:
+    PDC_Obiekt();
+    PDC_Obiekt(const PDC_Obiekt&) = delete;
+    PDC_Obiekt& operator=(const PDC_Obiekt&) = delete;
+
+    // Raises the program-wide counter by one and returns its new value; only the constructor calls it.
+    std::int16_t Podaj_nast_obiekt_ID();
+    std::int16_t Podaj_obiekt_ID() const { return obiekt_ID; }
+    void Nadaj_obiekt_ID(std::int16_t _obiekt_ID) { obiekt_ID = _obiekt_ID; }
+
+    virtual std::int16_t Podaj_kod_klasy() const = 0;
+    // Registers the objects that this object holds; a plain object holds none.
+    virtual void Zarejestruj_powiazania(Tablica_obiektow* tablica_obiektow);
+
+    // Registers this object under its own id, then walks what it holds.
+    void Zarejestruj_w_tablicy(Tablica_obiektow* tablica_obiektow);
+    // Write or read this object's definition through the format of its class code in the table's
+    // class map; both do nothing when the table has no class map or no format for the code
+    // (the table checks that before it starts a save or load).
+    void Zachowaj_wg_tablicy(std::ostream& plik_wy, Tablica_obiektow* tablica_obiektow);
+    void Odtworz_wg_tablicy(std::istream& plik_we, Tablica_obiektow* tablica_obiektow);
+
+protected:
+    ~PDC_Obiekt() = default;
+
+private:
+    std::int16_t obiekt_ID;
+    static std::int16_t nast_obiekt_ID;
+};
+
+// A plain persistent object prints nothing.
+std::ostream& operator<<(std::ostream& a, const PDC_Obiekt& b);

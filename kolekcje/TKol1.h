@@ -1,0 +1,142 @@
+// TKol1<T>: an ordered sequence of pointers to T in one heap slot array that grows by exactly one
+// slot per insertion. The collection owns its elements: Usun, _Usun and Usun_kolekcje delete the
+// elements they remove; destroying the collection deletes no element (whoever wants them gone
+// calls Usun_kolekcje first) and only releases the slot array, which nothing else can reach.
+// To insert, call Zmien(1) and, only when it returns 1, Wstaw once at a position 0..ile; when
+// Zmien fails the object stays the caller's. Wstaw refuses a null element, a position out of
+// range and a call without a spare slot, so nothing is ever written past the slot array.
+// Szukaj is the linear search from the last element; TKol2 and TKol3 override it with binary
+// searches. Printing writes each element with its own operator<< and waits for one key after it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <ostream>
+#include <type_traits>
+
+#include "kolekcje/TKol_baza.h"
+#include "konsola/Konsola.h"
+
+template <class T>
+class TKol1 : public TKol_baza {
+public:
+    // 0 for a match; for the binary searches also negative when the element sorts before the key.
+    using Predykat = std::int16_t (*)(const T* element, const void* klucz);
+
+    TKol1() = default;
+    ~TKol1() { std::free(elem); }
+
+    static std::int16_t Pusty(T** p) { return p == nullptr ? 1 : 0; }
+
+    // Resizes the slot array to ile + delta slots; 1 on success, 0 when the resize failed or was
+    // not a valid size (fewer slots than elements, no slot at all, or more than MAX_ILE).
+    std::int16_t Zmien(std::int16_t delta);
+    std::int16_t Zakres(std::int16_t ktory) const { return ktory >= 0 && ktory < ile ? 1 : 0; }
+    std::int16_t Wstaw(T* dane, std::int16_t ktory);
+    std::int16_t Usun(std::int16_t ktory);
+    void _Usun(std::int16_t ktory);
+    void Usun_kolekcje();
+
+    virtual T* Szukaj(Predykat p, std::int16_t& ktory, const void* b);
+
+    void Zarejestruj_powiazania(Tablica_obiektow* tablica_obiektow) override;
+
+    // Read access to the elements, for printers and tests; null outside 0..ile-1.
+    T* Element(std::int16_t ktory) const { return Zakres(ktory) ? elem[ktory] : nullptr; }
+    bool Ma_tablice() const { return elem != nullptr; }
+
+protected:
+    T** elem = nullptr;
+};
+
+template <class T>
+std::int16_t TKol1<T>::Zmien(std::int16_t delta) {
+    const int sloty = ile + delta;
+    if (sloty < ile || sloty <= 0 || sloty > MAX_ILE) {
+        return 0;
+    }
+    void* blok = Realokuj(elem, static_cast<std::size_t>(sloty) * sizeof(T*));
+    T** nowe = static_cast<T**>(blok);
+    if (Pusty(nowe)) {
+        return 0;
+    }
+    elem = nowe;
+    pojemnosc = static_cast<std::int16_t>(sloty);
+    return 1;
+}
+
+template <class T>
+std::int16_t TKol1<T>::Wstaw(T* dane, std::int16_t ktory) {
+    if (dane == nullptr || ktory < 0 || ktory > ile || ile >= pojemnosc) {
+        return 0;
+    }
+    std::memmove(elem + ktory + 1, elem + ktory, static_cast<std::size_t>(ile - ktory) * sizeof(T*));
+    elem[ktory] = dane;
+    ++ile;
+    return 1;
+}
+
+template <class T>
+std::int16_t TKol1<T>::Usun(std::int16_t ktory) {
+    if (!Zakres(ktory)) {
+        return 0;
+    }
+    delete elem[ktory];
+    --ile;
+    std::memmove(elem + ktory, elem + ktory + 1, static_cast<std::size_t>(ile - ktory) * sizeof(T*));
+    return 1;
+}
+
+template <class T>
+void TKol1<T>::_Usun(std::int16_t ktory) {
+    Usun(ktory);
+    if (ile == 0) {
+        Usun_kolekcje();
+    } else {
+        Zmien(0);
+    }
+}
+
+template <class T>
+void TKol1<T>::Usun_kolekcje() {
+    for (int i = ile - 1; i >= 0; --i) {
+        delete elem[i];
+    }
+    std::free(elem);
+    elem = nullptr;
+    ile = 0;
+    pojemnosc = 0;
+}
+
+template <class T>
+T* TKol1<T>::Szukaj(Predykat p, std::int16_t& ktory, const void* b) {
+    std::int16_t pom = 1;
+    ktory = ile;
+    while (ktory > 0 && pom != 0) {
+        --ktory;
+        pom = p(elem[ktory], b);
+    }
+    return pom == 0 ? elem[ktory] : nullptr;
+}
+
+template <class T>
+void TKol1<T>::Zarejestruj_powiazania(Tablica_obiektow* tablica_obiektow) {
+    // Only collections of persistent objects have anything to register; the class map's list of
+    // formats is a collection too, and is never registered.
+    if constexpr (std::is_base_of_v<PDC_Obiekt, T>) {
+        for (std::int16_t i = 0; i < ile; ++i) {
+            static_cast<PDC_Obiekt*>(elem[i])->Zarejestruj_w_tablicy(tablica_obiektow);
+        }
+    }
+}
+
+template <class T>
+std::ostream& operator<<(std::ostream& a, const TKol1<T>& k) {
+    for (std::int16_t i = 0; i < k.Podaj_ile(); ++i) {
+        a << *k.Element(i);
+        konsola::Czekaj_na_klawisz();
+    }
+    return a;
+}

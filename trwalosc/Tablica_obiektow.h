@@ -1,0 +1,66 @@
+// The object table: the in-memory index of (object id, object) pairs that drives saving and
+// loading a whole graph of persistent objects. It holds at most MAX_OB entries, in registration
+// order, with distinct ids; a duplicate id or a full table drops the new entry silently. It
+// borrows every object and the class map and destroys none of them.
+//
+// Zapisz writes the table section (class code and id of every entry, through the class map's
+// table format) and then one definition per entry; Odczytaj reads the table section, letting the
+// class map's creation hook create and register one object per entry, then reads one definition
+// into each registered object, by position. Both return 1 on success and 0 when the table has no
+// class map, a class code has no format, or the file cannot be opened or (for Zapisz) written.
+// Zapisz writes into a temporary file beside the target and renames it over the target only when
+// every write succeeded, so a failed save leaves the previous file as it was.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+#include "kolekcje/PDC_Obiekt.h"
+
+class Mapa_klas;
+
+class Tablica_obiektow {
+public:
+    static constexpr std::int16_t MAX_OB = 100;
+
+    Tablica_obiektow() = default;
+    Tablica_obiektow(const Tablica_obiektow&) = delete;
+    Tablica_obiektow& operator=(const Tablica_obiektow&) = delete;
+    ~Tablica_obiektow() = default;
+
+    void Nadaj_mape_klas(Mapa_klas* _mapa_klas) { mapa_klas = _mapa_klas; }
+    Mapa_klas* Podaj_mape_klas() const { return mapa_klas; }
+
+    void Zarejestruj_obiekt(std::int16_t obiekt_ID, PDC_Obiekt* pdc_obiekt);
+    std::int16_t Szukaj_ID(std::int16_t obiekt_ID) const;
+    // The object of the first entry with this id, as a PDC_Obiekt* converted to void*, or null.
+    void* Obiekt_ID(std::int16_t obiekt_ID) const;
+    // The object of the first entry with this id when it is of class T, else null.
+    template <class T>
+    T* Obiekt_klasy(std::int16_t obiekt_ID) const {
+        return dynamic_cast<T*>(static_cast<PDC_Obiekt*>(Obiekt_ID(obiekt_ID)));
+    }
+    PDC_Obiekt* operator[](int i) const;
+    std::int16_t Podaj_ile() const { return ile; }
+
+    int Zapisz(const char* nazwa);
+    int Odczytaj(const char* nazwa);
+
+    // The passes on open streams; Zapisz_do and Odczytaj_z run both passes of one save or load
+    // with the same checks and results as Zapisz and Odczytaj, without the file handling.
+    int Zapisz_do(std::ostream& plik_wy);
+    int Odczytaj_z(std::istream& plik_we);
+    void Zachowaj(std::ostream& plik_wy);
+    void Zachowaj_obiekty(std::ostream& plik_wy);
+    void Odtworz(std::istream& plik_we);
+    void Odtworz_obiekty(std::istream& plik_we);
+
+private:
+    // True when the class map supplies the table's format and a format for every entry.
+    bool Ma_formaty() const;
+
+    std::int16_t id_obiektow[MAX_OB] = {};
+    PDC_Obiekt* obiekty[MAX_OB] = {};
+    Mapa_klas* mapa_klas = nullptr;
+    std::int16_t ile = 0;
+};
