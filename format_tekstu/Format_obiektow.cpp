@@ -1,0 +1,217 @@
+#include "format_tekstu/Format_obiektow.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstring>
+#include <istream>
+#include <new>
+#include <ostream>
+#include <streambuf>
+
+// Reading works on the stream buffer directly: a read that obtains nothing then sets no state
+// flag that would stop later reads, and the end of the input is seen as the buffer's end.
+namespace {
+
+using Znaki = std::char_traits<char>;
+
+bool Koniec(std::streambuf* bufor) { return Znaki::eq_int_type(bufor->sgetc(), Znaki::eof()); }
+
+bool Bialy(int znak) { return std::isspace(static_cast<unsigned char>(znak)) != 0; }
+
+// Reads characters into tekst until the character `stop` (left unread), the end of the input or
+// rozmiar - 1 characters; terminates the text and returns its length.
+std::size_t Czytaj_do(std::streambuf* bufor, char stop, char* tekst, std::size_t rozmiar) {
+    std::size_t dlugosc = 0;
+    while (dlugosc + 1 < rozmiar) {
+        const auto znak = bufor->sgetc();
+        if (Znaki::eq_int_type(znak, Znaki::eof()) || Znaki::to_char_type(znak) == stop) {
+            break;
+        }
+        tekst[dlugosc++] = Znaki::to_char_type(bufor->sbumpc());
+    }
+    tekst[dlugosc] = '\0';
+    return dlugosc;
+}
+
+}  // namespace
+
+void Format_obiektow::Zachowaj(std::ostream& plik_wy) {
+    Zachowaj_poczatek_def(plik_wy);
+    Zachowaj_nazwe_klasy(plik_wy);
+    Zachowaj_atrybuty(plik_wy);
+    Zachowaj_powiazania(plik_wy);
+    Zachowaj_koniec_def(plik_wy);
+}
+
+void Format_obiektow::Zachowaj_powiazania(std::ostream&) {}
+void Format_obiektow::Zachowaj_nazwe_klasy(std::ostream&) {}
+void Format_obiektow::Zachowaj_atrybuty(std::ostream&) {}
+
+void Format_obiektow::Odtworz(std::istream& plik_we, Tablica_obiektow* tablica_obiektow) {
+    Odtworz_poczatek_def(plik_we);
+    Odtworz_nazwe_klasy(plik_we);
+    Odtworz_atrybuty(plik_we);
+    Odtworz_powiazania(plik_we, tablica_obiektow);
+    Odtworz_koniec_def(plik_we);
+}
+
+void Format_obiektow::Odtworz_powiazania(std::istream&, Tablica_obiektow*) {}
+void Format_obiektow::Odtworz_atrybuty(std::istream&) {}
+void Format_obiektow::Nadaj_obiekt(void*) {}
+
+void Format_obiektow::Zachowaj_etykiete(std::ostream& plik_wy, const char* etykieta) {
+    plik_wy << '<' << etykieta << '>';
+}
+
+void Format_obiektow::Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa) { plik_wy << nazwa << std::endl; }
+
+void Format_obiektow::Zachowaj_naglowek(std::ostream& plik_wy, const char* etykieta, const char* nazwa) {
+    Zachowaj_etykiete(plik_wy, etykieta);
+    Zachowaj_nazwe(plik_wy, nazwa);
+}
+
+void Format_obiektow::Zachowaj_ID(std::ostream& plik_wy, std::int16_t obiekt_ID) {
+    char tekst[DL_NAZWY];
+    const auto wynik = std::to_chars(tekst, tekst + DL_NAZWY - 1, obiekt_ID);
+    *wynik.ptr = '\0';
+    Zachowaj_naglowek(plik_wy, "id", tekst);
+}
+
+void Format_obiektow::Zachowaj_poczatek_def(std::ostream& plik_wy) {
+    Zachowaj_etykiete(plik_wy, "Definicja_obiektu");
+    plik_wy << std::endl;
+}
+
+void Format_obiektow::Zachowaj_koniec_def(std::ostream& plik_wy) {
+    Zachowaj_etykiete(plik_wy, "\\Definicja_obiektu");
+    plik_wy << std::endl;
+}
+
+std::int16_t Format_obiektow::Odtworz_etykiete(std::istream& plik_we, const char* etykieta) {
+    std::streambuf* bufor = plik_we.rdbuf();
+    if (bufor == nullptr || Koniec(bufor)) {
+        return 0;
+    }
+    const auto pozycja = bufor->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+    bufor->sbumpc();  // the "<" of the tag, not examined
+    char znaki[DL_NAZWY];
+    Czytaj_do(bufor, '>', znaki, DL_NAZWY);
+    if (std::strcmp(znaki, etykieta) == 0) {
+        bufor->sbumpc();  // the ">"
+        return 1;
+    }
+    bufor->pubseekpos(pozycja, std::ios_base::in);
+    return 0;
+}
+
+std::unique_ptr<char[]> Format_obiektow::Odtworz_nazwe(std::istream& plik_we) {
+    std::unique_ptr<char[]> nazwa(new (std::nothrow) char[DL_NAZWY]);
+    if (nazwa == nullptr) {
+        return nazwa;
+    }
+    nazwa[0] = '\0';
+    std::streambuf* bufor = plik_we.rdbuf();
+    if (bufor == nullptr) {
+        return nazwa;
+    }
+    const std::size_t dlugosc = Czytaj_do(bufor, '<', nazwa.get(), DL_NAZWY);
+    if (dlugosc > 0 && nazwa[dlugosc - 1] == '\n') {
+        nazwa[dlugosc - 1] = '\0';
+    }
+    return nazwa;
+}
+
+std::int16_t Format_obiektow::Na_liczbe(const char* tekst) {
+    while (Bialy(*tekst)) {
+        ++tekst;
+    }
+    const bool ujemna = *tekst == '-';
+    if (*tekst == '-' || *tekst == '+') {
+        ++tekst;
+    }
+    long wartosc = 0;
+    for (; *tekst >= '0' && *tekst <= '9'; ++tekst) {
+        if (wartosc <= INT16_MAX + 1L) {
+            wartosc = wartosc * 10 + (*tekst - '0');
+        }
+    }
+    if (ujemna) {
+        wartosc = -wartosc;
+    }
+    if (wartosc > INT16_MAX) {
+        return INT16_MAX;
+    }
+    if (wartosc < INT16_MIN) {
+        return INT16_MIN;
+    }
+    return static_cast<std::int16_t>(wartosc);
+}
+
+std::int16_t Format_obiektow::Odtworz_liczbe_z_nazwy(std::istream& plik_we) {
+    const std::unique_ptr<char[]> nazwa = Odtworz_nazwe(plik_we);
+    return nazwa != nullptr ? Na_liczbe(nazwa.get()) : std::int16_t{0};
+}
+
+std::int16_t Format_obiektow::Odtworz_ID(std::istream& plik_we) {
+    if (Odtworz_etykiete(plik_we, "id") == 0) {
+        return -1;
+    }
+    return Odtworz_liczbe_z_nazwy(plik_we);
+}
+
+void Format_obiektow::Odtworz_poczatek_def(std::istream& plik_we) {
+    Odtworz_etykiete(plik_we, "Definicja_obiektu");
+    Pomin_znak(plik_we);
+}
+
+void Format_obiektow::Odtworz_koniec_def(std::istream& plik_we) {
+    Odtworz_etykiete(plik_we, "\\Definicja_obiektu");
+    Pomin_znak(plik_we);
+}
+
+std::unique_ptr<char[]> Format_obiektow::Odtworz_nazwe_klasy(std::istream& plik_we) {
+    Odtworz_etykiete(plik_we, "Nazwa_klasy");
+    return Odtworz_nazwe(plik_we);
+}
+
+bool Format_obiektow::Odtworz_liczbe(std::istream& plik_we, std::int16_t& wartosc) {
+    std::int16_t przeczytana = 0;
+    const bool udana = static_cast<bool>(plik_we >> przeczytana);
+    // A failed or final formatted read leaves fail or end flags; the primitives see the end of the
+    // input through the stream buffer, so the flags are cleared to keep the stream readable.
+    plik_we.clear();
+    if (udana) {
+        wartosc = przeczytana;
+    }
+    return udana;
+}
+
+void Format_obiektow::Odtworz_slowo(std::istream& plik_we, char* tekst, std::size_t rozmiar) {
+    if (rozmiar == 0) {
+        return;
+    }
+    tekst[0] = '\0';
+    std::streambuf* bufor = plik_we.rdbuf();
+    if (bufor == nullptr) {
+        return;
+    }
+    while (!Koniec(bufor) && Bialy(bufor->sgetc())) {
+        bufor->sbumpc();
+    }
+    std::size_t dlugosc = 0;
+    while (!Koniec(bufor) && !Bialy(bufor->sgetc())) {
+        const char znak = Znaki::to_char_type(bufor->sbumpc());
+        if (dlugosc + 1 < rozmiar) {
+            tekst[dlugosc++] = znak;
+        }
+    }
+    tekst[dlugosc] = '\0';
+}
+
+void Format_obiektow::Pomin_znak(std::istream& plik_we) {
+    if (std::streambuf* bufor = plik_we.rdbuf()) {
+        bufor->sbumpc();
+    }
+}
+
+std::ostream& operator<<(std::ostream& a, const Format_obiektow&) { return a; }

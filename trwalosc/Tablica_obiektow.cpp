@@ -1,0 +1,176 @@
+#include "trwalosc/Tablica_obiektow.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "format_tekstu/Format_obiektow.h"
+#include "trwalosc/Mapa_klas.h"
+
+void Tablica_obiektow::Zarejestruj_obiekt(std::int16_t obiekt_ID, PDC_Obiekt* pdc_obiekt) {
+    if (pdc_obiekt == nullptr || Szukaj_ID(obiekt_ID) == 1 || ile >= MAX_OB) {
+        return;
+    }
+    id_obiektow[ile] = obiekt_ID;
+    obiekty[ile] = pdc_obiekt;
+    ++ile;
+}
+
+std::int16_t Tablica_obiektow::Szukaj_ID(std::int16_t obiekt_ID) const { return Obiekt_ID(obiekt_ID) != nullptr ? 1 : 0; }
+
+void* Tablica_obiektow::Obiekt_ID(std::int16_t obiekt_ID) const {
+    for (std::int16_t i = 0; i < ile; ++i) {
+        if (id_obiektow[i] == obiekt_ID) {
+            return static_cast<void*>(obiekty[i]);
+        }
+    }
+    return nullptr;
+}
+
+PDC_Obiekt* Tablica_obiektow::operator[](int i) const { return i >= 0 && i < ile ? obiekty[i] : nullptr; }
+
+bool Tablica_obiektow::Ma_formaty() const {
+    if (mapa_klas == nullptr || mapa_klas->Podaj_format_tablicy() == nullptr) {
+        return false;
+    }
+    for (std::int16_t i = 0; i < ile; ++i) {
+        if (mapa_klas->Podaj_format_wg_kod(obiekty[i]->Podaj_kod_klasy()) == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Tablica_obiektow::Zachowaj(std::ostream& plik_wy) {
+    Format_obiektow* format = mapa_klas->Podaj_format_tablicy();
+    format->Nadaj_obiekt(this);
+    format->Zachowaj(plik_wy);
+}
+
+void Tablica_obiektow::Zachowaj_obiekty(std::ostream& plik_wy) {
+    for (std::int16_t i = 0; i < ile; ++i) {
+        obiekty[i]->Zachowaj_wg_tablicy(plik_wy, this);
+    }
+}
+
+void Tablica_obiektow::Odtworz(std::istream& plik_we) {
+    Format_obiektow* format = mapa_klas->Podaj_format_tablicy();
+    format->Nadaj_obiekt(this);
+    format->Odtworz(plik_we, this);
+}
+
+void Tablica_obiektow::Odtworz_obiekty(std::istream& plik_we) {
+    for (std::int16_t i = 0; i < ile; ++i) {
+        obiekty[i]->Odtworz_wg_tablicy(plik_we, this);
+    }
+}
+
+int Tablica_obiektow::Zapisz_do(std::ostream& plik_wy) {
+    if (!Ma_formaty()) {
+        return 0;
+    }
+    Zachowaj(plik_wy);
+    Zachowaj_obiekty(plik_wy);
+    return plik_wy.good() ? 1 : 0;
+}
+
+int Tablica_obiektow::Odczytaj_z(std::istream& plik_we) {
+    if (mapa_klas == nullptr || mapa_klas->Podaj_format_tablicy() == nullptr) {
+        return 0;
+    }
+    Odtworz(plik_we);
+    // The creation hook may have registered an object whose class has no format: its definition
+    // could not be read, so the load stops before the definitions.
+    if (!Ma_formaty()) {
+        return 0;
+    }
+    Odtworz_obiekty(plik_we);
+    return plik_we.bad() ? 0 : 1;
+}
+
+namespace {
+
+// Where a save to `nazwa` must land: a link is written through to the file it names.
+std::string Cel_zapisu(const char* nazwa) {
+    struct stat opis {};
+    if (lstat(nazwa, &opis) == 0 && S_ISLNK(opis.st_mode)) {
+        if (char* sciezka = realpath(nazwa, nullptr)) {
+            std::string cel(sciezka);
+            std::free(sciezka);
+            return cel;
+        }
+    }
+    return nazwa;
+}
+
+// The permissions for the saved file: those of the file it replaces, else the usual ones of a
+// new file under the process's umask.
+bool Uprawnienia_zapisu(const std::string& cel, mode_t& tryb) {
+    struct stat opis {};
+    if (stat(cel.c_str(), &opis) == 0) {
+        if (!S_ISREG(opis.st_mode) || access(cel.c_str(), W_OK) != 0) {
+            return false;  // not a file, or one that this user may not write
+        }
+        tryb = opis.st_mode & 07777;
+        return true;
+    }
+    const mode_t maska = umask(0);
+    umask(maska);
+    tryb = 0666 & ~maska;
+    return true;
+}
+
+}  // namespace
+
+int Tablica_obiektow::Zapisz(const char* nazwa) {
+    if (nazwa == nullptr || !Ma_formaty()) {
+        return 0;
+    }
+    const std::string cel = Cel_zapisu(nazwa);
+    mode_t tryb = 0;
+    if (!Uprawnienia_zapisu(cel, tryb)) {
+        return 0;
+    }
+    std::string szablon = cel + ".XXXXXX";
+    std::vector<char> tymczasowy(szablon.begin(), szablon.end());
+    tymczasowy.push_back('\0');
+    const int deskryptor = mkstemp(tymczasowy.data());
+    if (deskryptor < 0) {
+        return 0;
+    }
+    bool udany = fchmod(deskryptor, tryb) == 0;
+    if (udany) {
+        std::ofstream plik_wy(tymczasowy.data(), std::ios::out | std::ios::trunc);
+        udany = plik_wy.is_open() && Zapisz_do(plik_wy) == 1;
+        plik_wy.close();
+        udany = udany && !plik_wy.fail();
+    }
+    udany = udany && fsync(deskryptor) == 0;
+    udany = close(deskryptor) == 0 && udany;
+    if (udany && std::rename(tymczasowy.data(), cel.c_str()) == 0) {
+        return 1;
+    }
+    unlink(tymczasowy.data());
+    return 0;
+}
+
+int Tablica_obiektow::Odczytaj(const char* nazwa) {
+    if (nazwa == nullptr || mapa_klas == nullptr || mapa_klas->Podaj_format_tablicy() == nullptr) {
+        return 0;
+    }
+    struct stat opis {};
+    if (stat(nazwa, &opis) == 0 && S_ISDIR(opis.st_mode)) {
+        return 0;
+    }
+    std::ifstream plik_we(nazwa);
+    if (!plik_we.is_open()) {
+        return 0;
+    }
+    return Odczytaj_z(plik_we);
+}
