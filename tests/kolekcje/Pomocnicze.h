@@ -1,0 +1,67 @@
+// Helpers of the collection tests: filling a collection, reading its numbers back, a collection
+// that clears itself when the test ends, and guards that restore the resize function and the
+// console's key wait.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "Liczba.h"
+#include "kolekcje/TKol_baza.h"
+#include "konsola/Konsola.h"
+
+// Appends one new Liczba per number, each with Zmien(1) and Wstaw at the end; false when a step
+// is refused (the object that could not be inserted is destroyed).
+template <class K>
+bool Wypelnij(K& k, const std::vector<std::int16_t>& wartosci) {
+    for (const std::int16_t w : wartosci) {
+        if (k.Zmien(1) != 1) {
+            return false;
+        }
+        Liczba* nowa = new Liczba(w);
+        if (k.Wstaw(nowa, k.Podaj_ile()) != 1) {
+            delete nowa;
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class K>
+std::vector<std::int16_t> Wartosci(const K& k) {
+    std::vector<std::int16_t> wynik;
+    for (std::int16_t i = 0; i < k.Podaj_ile(); ++i) {
+        wynik.push_back(k.Element(i)->Podaj_wartosc());
+    }
+    return wynik;
+}
+
+// A collection that deletes its elements when the test ends, so a failed check leaks nothing.
+template <class K>
+class Kolekcja_testowa final : public K {
+public:
+    ~Kolekcja_testowa() { this->Usun_kolekcje(); }
+};
+
+class Straz_realokatora {
+public:
+    explicit Straz_realokatora(TKol_baza::Realokator r) : poprzedni(TKol_baza::Nadaj_realokator(r)) {}
+    ~Straz_realokatora() { TKol_baza::Nadaj_realokator(poprzedni); }
+    Straz_realokatora(const Straz_realokatora&) = delete;
+    Straz_realokatora& operator=(const Straz_realokatora&) = delete;
+
+private:
+    TKol_baza::Realokator poprzedni;
+};
+
+class Straz_czekania {
+public:
+    explicit Straz_czekania(konsola::Czekanie c) : poprzednie(konsola::Nadaj_czekanie(c)) {}
+    ~Straz_czekania() { konsola::Nadaj_czekanie(poprzednie); }
+    Straz_czekania(const Straz_czekania&) = delete;
+    Straz_czekania& operator=(const Straz_czekania&) = delete;
+
+private:
+    konsola::Czekanie poprzednie;
+};

@@ -1,0 +1,71 @@
+// Object ids and class codes. Other tests create objects too, so every check is relative to an
+// id taken in the same test.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "Liczba.h"
+#include "format_tekstu/Format_obiektow.h"
+#include "kolekcje/TKol1.h"
+#include "kolekcje/TKol2.h"
+#include "kolekcje/TKol3.h"
+#include "kolekcje/TKol4.h"
+
+namespace {
+
+std::int16_t Plus(std::int16_t id, int ile) { return static_cast<std::int16_t>(id + ile); }
+
+TEST(PDC_Obiekt, KazdyNowyObiektBierzeNastepnyIdentyfikator) {
+    Liczba a(1);
+    Liczba b(2);
+    TKol1<Liczba> kolekcja;
+    auto* c = new Liczba(3);
+
+    EXPECT_EQ(b.Podaj_obiekt_ID(), Plus(a.Podaj_obiekt_ID(), 1));
+    EXPECT_EQ(kolekcja.Podaj_obiekt_ID(), Plus(a.Podaj_obiekt_ID(), 2));
+    EXPECT_EQ(c->Podaj_obiekt_ID(), Plus(a.Podaj_obiekt_ID(), 3));
+    delete c;
+}
+
+TEST(PDC_Obiekt, NadanieIdentyfikatoraNiePrzesuwaLicznika) {
+    Liczba a(1);
+    Liczba b(2);
+    const std::int16_t nadany = Plus(a.Podaj_obiekt_ID(), 50);
+    b.Nadaj_obiekt_ID(nadany);
+    Liczba c(3);
+
+    EXPECT_EQ(b.Podaj_obiekt_ID(), nadany);
+    EXPECT_EQ(c.Podaj_obiekt_ID(), Plus(a.Podaj_obiekt_ID(), 2));
+    EXPECT_NE(c.Podaj_obiekt_ID(), Plus(nadany, 1));
+}
+
+TEST(PDC_Obiekt, ZniszczenieObiektuNieOddajeIdentyfikatora) {
+    auto* tymczasowa = new Liczba(1);
+    const std::int16_t id = tymczasowa->Podaj_obiekt_ID();
+    delete tymczasowa;
+    std::int16_t id_na_stosie = 0;
+    {
+        Liczba na_stosie(2);
+        id_na_stosie = na_stosie.Podaj_obiekt_ID();
+    }
+    Liczba nastepna(3);
+
+    EXPECT_EQ(id_na_stosie, Plus(id, 1));
+    EXPECT_EQ(nastepna.Podaj_obiekt_ID(), Plus(id, 2));
+}
+
+TEST(PDC_Obiekt, KazdaKolekcjaMaKodKlasyJeden) {
+    TKol1<Liczba> k1;
+    TKol2<Liczba> k2;
+    TKol3<Liczba> k3;
+    TKol4<Format_obiektow> k4;
+    Liczba element(1);
+    const PDC_Obiekt* obiekty[] = {&k1, &k2, &k3, &k4};
+
+    for (const PDC_Obiekt* obiekt : obiekty) {
+        EXPECT_EQ(obiekt->Podaj_kod_klasy(), 1);
+    }
+    EXPECT_EQ(static_cast<const PDC_Obiekt&>(element).Podaj_kod_klasy(), 7);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// Helpers of the console tests: putting another file on a standard descriptor for the length of
+// a scope (std::cout is flushed on both sides, so its buffer never crosses the switch), a time
+// limit that ends a test which would otherwise hang on a read, and small file utilities.
+#pragma once
+
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+
+class Przekierowanie {
+public:
+    // From now on descriptor `cel` refers to what `zrodlo` refers to.
+    Przekierowanie(int cel_, int zrodlo) : cel(cel_), zapas(dup(cel_)) {
+        std::cout.flush();
+        dup2(zrodlo, cel);
+    }
+    ~Przekierowanie() {
+        std::cout.flush();
+        dup2(zapas, cel);
+        close(zapas);
+    }
+    Przekierowanie(const Przekierowanie&) = delete;
+    Przekierowanie& operator=(const Przekierowanie&) = delete;
+
+    bool Udane() const { return zapas >= 0; }
+
+private:
+    int cel;
+    int zapas;
+};
+
+// SIGALRM ends the test process if the scope is not left within the limit.
+class Limit_czasu {
+public:
+    explicit Limit_czasu(unsigned sekundy) { alarm(sekundy); }
+    ~Limit_czasu() { alarm(0); }
+    Limit_czasu(const Limit_czasu&) = delete;
+    Limit_czasu& operator=(const Limit_czasu&) = delete;
+};
+
+// Everything that can be read from fd until the end of input.
+inline std::string Czytaj_do_konca(int fd) {
+    std::string wynik;
+    char bufor[64];
+    ssize_t n = 0;
+    while ((n = read(fd, bufor, sizeof bufor)) > 0) {
+        wynik.append(bufor, static_cast<std::size_t>(n));
+    }
+    return wynik;
+}
+
+// The whole content of a regular file, read from its start.
+inline std::string Zawartosc_pliku(int fd) {
+    lseek(fd, 0, SEEK_SET);
+    return Czytaj_do_konca(fd);
+}

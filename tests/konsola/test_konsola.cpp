@@ -1,0 +1,228 @@
+// The console layer on redirected and on terminal descriptors, and the replaceable key wait.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "Deskryptory.h"
+#include "konsola/Konsola.h"
+
+namespace {
+
+// A pipe whose write end got `tresc` and was then closed.
+struct Zamkniety_potok {
+    explicit Zamkniety_potok(const std::string& tresc) {
+        if (pipe(konce) != 0) {
+            konce[0] = konce[1] = -1;
+            return;
+        }
+        if (!tresc.empty()) {
+            [[maybe_unused]] const ssize_t n = write(konce[1], tresc.data(), tresc.size());
+        }
+        close(konce[1]);
+    }
+    ~Zamkniety_potok() {
+        if (konce[0] >= 0) {
+            close(konce[0]);
+        }
+    }
+    int Odczyt() const { return konce[0]; }
+    int konce[2] = {-1, -1};
+};
+
+// A pseudo-terminal pair; the test is skipped where none can be opened.
+struct Terminal {
+    Terminal() {
+        glowny = posix_openpt(O_RDWR | O_NOCTTY);
+        if (glowny < 0 || grantpt(glowny) != 0 || unlockpt(glowny) != 0) {
+            return;
+        }
+        const char* nazwa = ptsname(glowny);
+        podrzedny = nazwa != nullptr ? open(nazwa, O_RDWR | O_NOCTTY) : -1;
+    }
+    ~Terminal() {
+        if (podrzedny >= 0) {
+            close(podrzedny);
+        }
+        if (glowny >= 0) {
+            close(glowny);
+        }
+    }
+    bool Otwarty() const { return glowny >= 0 && podrzedny >= 0; }
+    int glowny = -1;
+    int podrzedny = -1;
+};
+
+TEST(Konsola, CzyszczenieEkranuNicNiePiszePozaTerminalem) {
+    std::FILE* plik = std::tmpfile();
+    ASSERT_NE(plik, nullptr);
+    int potok[2];
+    ASSERT_EQ(pipe(potok), 0);
+
+    for (const int cel : {fileno(plik), potok[1]}) {
+        SCOPED_TRACE(cel == potok[1] ? "potok" : "plik");
+        Przekierowanie wyjscie(STDOUT_FILENO, cel);
+        ASSERT_TRUE(wyjscie.Udane());
+        konsola::Wyczysc_ekran();
+        std::cout << "tekst";  // shows that the redirection itself works
+    }
+    close(potok[1]);
+
+    EXPECT_EQ(Zawartosc_pliku(fileno(plik)), "tekst");
+    EXPECT_EQ(Czytaj_do_konca(potok[0]), "tekst");
+    close(potok[0]);
+    std::fclose(plik);
+}
+
+TEST(Konsola, CzyszczenieEkranuNaTerminaluPiszeSekwencjeSterujaca) {
+    Terminal terminal;
+    if (!terminal.Otwarty()) {
+        GTEST_SKIP() << "no pseudo-terminal available";
+    }
+    {
+        Przekierowanie wyjscie(STDOUT_FILENO, terminal.podrzedny);
+        konsola::Wyczysc_ekran();
+    }
+    pollfd gotowy{terminal.glowny, POLLIN, 0};
+    ASSERT_EQ(poll(&gotowy, 1, 5000), 1);
+    char bufor[32] = {};
+    const ssize_t n = read(terminal.glowny, bufor, sizeof bufor - 1);
+    ASSERT_GT(n, 1);
+    EXPECT_EQ(bufor[0], '\033');
+    EXPECT_EQ(bufor[1], '[');
+}
+
+TEST(Konsola, CzekanieCzytaJedenBajtZWejsciaNieBedacegoTerminalem) {
+    Zamkniety_potok potok("ab");
+    ASSERT_GE(potok.Odczyt(), 0);
+    std::string reszta;
+    {
+        Przekierowanie wejscie(STDIN_FILENO, potok.Odczyt());
+        Limit_czasu limit(10);
+        konsola::Czekaj_na_klawisz();
+        reszta = Czytaj_do_konca(STDIN_FILENO);
+    }
+    EXPECT_EQ(reszta, "b");
+}
+
+TEST(Konsola, CzekanieWracaNaKoncuWejscia) {
+    const int pusty = open("/dev/null", O_RDONLY);
+    ASSERT_GE(pusty, 0);
+    Zamkniety_potok bez_danych("");
+    Zamkniety_potok jeden_bajt("a");
+    struct Zrodlo {
+        const char* opis;
+        int fd;
+        int czekania;
+    };
+    const Zrodlo zrodla[] = {
+        {"/dev/null", pusty, 1},
+        {"zamkniety pusty potok", bez_danych.Odczyt(), 1},
+        {"potok wyczerpany pierwszym czekaniem", jeden_bajt.Odczyt(), 3},
+    };
+    for (const auto& z : zrodla) {
+        SCOPED_TRACE(z.opis);
+        Przekierowanie wejscie(STDIN_FILENO, z.fd);
+        Limit_czasu limit(10);
+        for (int i = 0; i < z.czekania; ++i) {
+            konsola::Czekaj_na_klawisz();
+        }
+    }
+    close(pusty);
+}
+
+std::FILE* plik_wyjscia = nullptr;
+long rozmiar_przy_czekaniu = -1;
+
+void Zmierz_wyjscie() {
+    struct stat st {};
+    rozmiar_przy_czekaniu = fstat(fileno(plik_wyjscia), &st) == 0 ? static_cast<long>(st.st_size) : -2;
+}
+
+TEST(Konsola, CzekanieNajpierwOproznaBuforWyjscia) {
+    plik_wyjscia = std::tmpfile();
+    ASSERT_NE(plik_wyjscia, nullptr);
+    {
+        Przekierowanie wyjscie(STDOUT_FILENO, fileno(plik_wyjscia));
+        const konsola::Czekanie poprzednie = konsola::Nadaj_czekanie(Zmierz_wyjscie);
+        std::cout << "abc";
+        konsola::Czekaj_na_klawisz();
+        konsola::Nadaj_czekanie(poprzednie);
+    }
+    // What was printed before the wait is visible while the program waits.
+    EXPECT_EQ(rozmiar_przy_czekaniu, 3);
+    std::fclose(plik_wyjscia);
+    plik_wyjscia = nullptr;
+}
+
+int wywolania_a = 0;
+int wywolania_b = 0;
+void Czekanie_a() { ++wywolania_a; }
+void Czekanie_b() { ++wywolania_b; }
+
+TEST(Konsola, NadajCzekanieZastepujeIPrzywraca) {
+    const konsola::Czekanie pierwotne = konsola::Nadaj_czekanie(Czekanie_a);
+    ASSERT_NE(pierwotne, nullptr);
+    konsola::Czekaj_na_klawisz();
+    EXPECT_EQ(wywolania_a, 1);
+
+    EXPECT_EQ(konsola::Nadaj_czekanie(Czekanie_b), Czekanie_a);
+    konsola::Czekaj_na_klawisz();
+    EXPECT_EQ(wywolania_a, 1);
+    EXPECT_EQ(wywolania_b, 1);
+
+    EXPECT_EQ(konsola::Nadaj_czekanie(pierwotne), Czekanie_b);
+    // A null pointer brings back the real wait, which reads the input.
+    konsola::Nadaj_czekanie(Czekanie_a);
+    EXPECT_EQ(konsola::Nadaj_czekanie(nullptr), Czekanie_a);
+    Zamkniety_potok potok("xy");
+    {
+        Przekierowanie wejscie(STDIN_FILENO, potok.Odczyt());
+        Limit_czasu limit(10);
+        konsola::Czekaj_na_klawisz();
+        EXPECT_EQ(Czytaj_do_konca(STDIN_FILENO), "y");
+    }
+    EXPECT_EQ(wywolania_a, 1);
+    EXPECT_EQ(wywolania_b, 1);
+    konsola::Nadaj_czekanie(pierwotne);
+}
+
+TEST(Konsola, CzekanieNaTerminaluPrzywracaUstawieniaTerminala) {
+    Terminal terminal;
+    if (!terminal.Otwarty()) {
+        GTEST_SKIP() << "no pseudo-terminal available";
+    }
+    termios przed{};
+    ASSERT_EQ(tcgetattr(terminal.podrzedny, &przed), 0);
+    ASSERT_NE(przed.c_lflag & ICANON, 0u);
+    ASSERT_NE(przed.c_lflag & ECHO, 0u);
+    // A whole line, so the key is readable whether it arrives before or after the switch.
+    ASSERT_EQ(write(terminal.glowny, "x\n", 2), 2);
+    std::string reszta;
+    {
+        Przekierowanie wejscie(STDIN_FILENO, terminal.podrzedny);
+        Limit_czasu limit(10);
+        konsola::Czekaj_na_klawisz();
+        char znak = 0;
+        if (read(STDIN_FILENO, &znak, 1) == 1) {
+            reszta.push_back(znak);
+        }
+    }
+    termios po{};
+    ASSERT_EQ(tcgetattr(terminal.podrzedny, &po), 0);
+    EXPECT_EQ(po.c_lflag, przed.c_lflag);
+    EXPECT_EQ(po.c_cc[VMIN], przed.c_cc[VMIN]);
+    EXPECT_EQ(po.c_cc[VTIME], przed.c_cc[VTIME]);
+    // Only the key itself was consumed.
+    EXPECT_EQ(reszta, "\n");
+}
+
+}  // namespace
