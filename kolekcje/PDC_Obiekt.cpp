@@ -32,7 +32,7 @@ Format_obiektow* Format_dla(PDC_Obiekt* obiekt, Tablica_obiektow* tablica_obiekt
     if (mapa_klas == nullptr) {
         return nullptr;
     }
-    Format_obiektow* format = mapa_klas->Podaj_format_wg_kod(obiekt->Podaj_kod_klasy());
+    Format_obiektow* format = mapa_klas->Podaj_format_obiektu(obiekt->Podaj_kod_klasy());
     if (format != nullptr) {
         format->Nadaj_obiekt(static_cast<void*>(obiekt));
     }

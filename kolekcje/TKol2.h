@@ -18,6 +18,8 @@ public:
 
     T* Szukaj(Predykat p, std::int16_t& ktory, const void* b) override;
     // Sorts the elements in place; the order of elements that compare equal is not defined.
+    // A stable merge sort never reads outside the elements, even for a comparator that is not a
+    // consistent ordering.
     void Sortuj(Porownanie p);
 
 protected:
@@ -49,5 +51,5 @@ void TKol2<T>::Sortuj(Porownanie p) {
     if (ile < 2) {
         return;
     }
-    std::sort(elem, elem + ile, [p](const T* a, const T* b) { return p(&a, &b) < 0; });
+    std::stable_sort(elem, elem + ile, [p](const T* a, const T* b) { return p(&a, &b) < 0; });
 }

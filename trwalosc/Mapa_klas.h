@@ -23,6 +23,11 @@ public:
     // The format of a class code, or null when the code has none.
     Format_obiektow* Podaj_format_wg_kod(std::int16_t kod_klasy) const { return formaty.Podaj(kod_klasy); }
     Format_obiektow* Podaj_format_tablicy() { return Podaj_format_wg_kod(Kod_klasy_tablicy()); }
+    // The format for an object of this class code: as Podaj_format_wg_kod, but never the table's
+    // own format, which serves only the table.
+    Format_obiektow* Podaj_format_obiektu(std::int16_t kod_klasy) {
+        return kod_klasy == Kod_klasy_tablicy() ? nullptr : Podaj_format_wg_kod(kod_klasy);
+    }
     std::int16_t Podaj_liczbe_formatow() const { return formaty.Podaj_ile(); }
 
     virtual std::int16_t Kod_klasy_tablicy() { return 0; }

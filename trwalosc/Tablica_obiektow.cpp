@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -39,8 +40,12 @@ bool Tablica_obiektow::Ma_formaty() const {
     if (mapa_klas == nullptr || mapa_klas->Podaj_format_tablicy() == nullptr) {
         return false;
     }
+    // The table's own format serves the table alone: an object bound to it would be taken for a
+    // table, so an object whose class code is the table's has no format either.
+    const std::int16_t kod_tablicy = mapa_klas->Kod_klasy_tablicy();
     for (std::int16_t i = 0; i < ile; ++i) {
-        if (mapa_klas->Podaj_format_wg_kod(obiekty[i]->Podaj_kod_klasy()) == nullptr) {
+        const std::int16_t kod_klasy = obiekty[i]->Podaj_kod_klasy();
+        if (kod_klasy == kod_tablicy || mapa_klas->Podaj_format_wg_kod(kod_klasy) == nullptr) {
             return false;
         }
     }
@@ -96,17 +101,30 @@ int Tablica_obiektow::Odczytaj_z(std::istream& plik_we) {
 
 namespace {
 
-// Where a save to `nazwa` must land: a link is written through to the file it names.
-std::string Cel_zapisu(const char* nazwa) {
-    struct stat opis {};
-    if (lstat(nazwa, &opis) == 0 && S_ISLNK(opis.st_mode)) {
-        if (char* sciezka = realpath(nazwa, nullptr)) {
-            std::string cel(sciezka);
-            std::free(sciezka);
-            return cel;
+// Where a save to `nazwa` must land: a link is written through to the file it names, also when
+// that file does not exist yet (the save creates it), so the link itself is never replaced.
+// False for a chain of links that does not end (a loop) or cannot be read.
+bool Cel_zapisu(const char* nazwa, std::string& cel) {
+    constexpr int MAX_DOWIAZAN = 40;
+    cel = nazwa;
+    for (int i = 0; i < MAX_DOWIAZAN; ++i) {
+        struct stat opis {};
+        if (lstat(cel.c_str(), &opis) != 0 || !S_ISLNK(opis.st_mode)) {
+            return true;
         }
+        char tresc[PATH_MAX];
+        const ssize_t dlugosc = readlink(cel.c_str(), tresc, sizeof tresc);
+        if (dlugosc <= 0 || static_cast<std::size_t>(dlugosc) >= sizeof tresc) {
+            return false;
+        }
+        std::string nastepny(tresc, static_cast<std::size_t>(dlugosc));
+        const std::size_t ukosnik = cel.rfind('/');
+        if (nastepny.front() != '/' && ukosnik != std::string::npos) {
+            nastepny.insert(0, cel, 0, ukosnik + 1);  // relative to the folder of the link
+        }
+        cel = std::move(nastepny);
     }
-    return nazwa;
+    return false;
 }
 
 // The permissions for the saved file: those of the file it replaces, else the usual ones of a
@@ -132,9 +150,9 @@ int Tablica_obiektow::Zapisz(const char* nazwa) {
     if (nazwa == nullptr || !Ma_formaty()) {
         return 0;
     }
-    const std::string cel = Cel_zapisu(nazwa);
+    std::string cel;
     mode_t tryb = 0;
-    if (!Uprawnienia_zapisu(cel, tryb)) {
+    if (!Cel_zapisu(nazwa, cel) || !Uprawnienia_zapisu(cel, tryb)) {
         return 0;
     }
     std::string szablon = cel + ".XXXXXX";
