@@ -1,0 +1,80 @@
+#include "biblioteka/TTytul.h"
+
+#include <cstring>
+#include <new>
+#include <ostream>
+
+#include "biblioteka/TPozycja.h"
+
+TTytul::TTytul(const char* a, const char* b, const char* c, TKol1<TPozycja>* _pozycje,
+               TKol1<TRezerwacja>* _rezerwacje)
+    : pozycje(_pozycje), rezerwacje(_rezerwacje) {
+    Kopiuj_tekst(nazwa, a);
+    Kopiuj_tekst(autor, b);
+    Kopiuj_tekst(ISBN, c);
+}
+
+void TTytul::Wstaw_pozycje(TWypozyczenie* _wypozyczenie, std::int16_t _numer) {
+    if (pozycje == nullptr) {
+        return;
+    }
+    // The whole shared collection is searched linearly: it is in no particular order.
+    std::int16_t ktory = 0;
+    if (pozycje->TKol1<TPozycja>::Szukaj(Szukaj_wg_Numeru, ktory, &_numer) != nullptr) {
+        return;
+    }
+    TPozycja* pozycja = new (std::nothrow) TPozycja(_numer, this, _wypozyczenie);
+    if (pozycja == nullptr) {
+        return;
+    }
+    if (pozycje->Zmien(1) == 0 || pozycje->Wstaw(pozycja, 0) == 0) {
+        delete pozycja;
+    }
+}
+
+TPozycja* TTytul::Szukaj_pozycje() {
+    if (pozycje == nullptr) {
+        return nullptr;
+    }
+    std::int16_t ktory = 0;
+    return pozycje->TKol1<TPozycja>::Szukaj(Szukaj_wg_Wolny, ktory, this);
+}
+
+void TTytul::Usun_pozycje(std::int16_t _numer) {
+    if (pozycje == nullptr) {
+        return;
+    }
+    std::int16_t ktory = 0;
+    const TPozycja* pozycja = pozycje->Szukaj(Szukaj_wg_Numeru, ktory, &_numer);
+    if (pozycja == nullptr || pozycja->Podaj_wypozyczenie() != nullptr) {
+        return;
+    }
+    pozycje->_Usun(ktory);
+}
+
+namespace {
+
+std::int16_t Znak_porownania(const char* x, const char* y) {
+    const int wynik = std::strcmp(x, y);
+    return static_cast<std::int16_t>((wynik > 0) - (wynik < 0));
+}
+
+}  // namespace
+
+std::int16_t Porownaj_wg_Tytulu(const TTytul** a, const TTytul** b) {
+    return Znak_porownania((*a)->Podaj_nazwe(), (*b)->Podaj_nazwe());
+}
+
+std::int16_t Szukaj_wg_Tytulu(const TTytul* a, const void* b) {
+    if (b == nullptr) {
+        return 1;
+    }
+    return Znak_porownania(a->Podaj_nazwe(), static_cast<const char*>(b));
+}
+
+std::ostream& operator<<(std::ostream& a, const TTytul& k) {
+    a << "Tytul: " << k.Podaj_nazwe() << std::endl;
+    a << "Autor: " << k.Podaj_autora() << std::endl;
+    a << "ISBN: " << k.Podaj_ISBN() << std::endl;
+    return a;
+}

@@ -1,0 +1,72 @@
+// The exact console text of every domain object, with each link set and unset.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Srodowisko.h"
+
+namespace {
+
+struct Oczekiwany_wydruk {
+    const char* opis;
+    std::string tekst;
+    std::string oczekiwany;
+};
+
+class Wydruk_obiektow : public Biblioteka {};
+
+TEST_F(Wydruk_obiektow, EveryObjectPrintsExactlyItsLinesAndOnlyTheLinksThatAreSet) {
+    TWypozyczenie wypozyczenie(nullptr, nullptr);
+    const TPozycja wolna(5, &tytul_a, nullptr);
+    const TPozycja wypozyczona(5, &tytul_a, &wypozyczenie);
+    const TPozycja bez_tytulu(6, nullptr, nullptr);
+    const TPozycja wypozyczona_bez_tytulu(-32768, nullptr, &wypozyczenie);
+    TPozycja pozycja_wypozyczenia(5, &tytul_a, nullptr);
+    const TWypozyczenie pelne(&pozycja_wypozyczenia, &klient_a);
+    pozycja_wypozyczenia.Nadaj_wypozyczenie(&wypozyczenie);
+    const TWypozyczenie bez_klienta(&pozycja_wypozyczenia, nullptr);
+    const TWypozyczenie z_wolna_pozycja(const_cast<TPozycja*>(&wolna), &klient_b);
+    const TWypozyczenie bez_pozycji(nullptr, &klient_a);
+    const TWypozyczenie puste(nullptr, nullptr);
+    const TRezerwacja rezerwacja(&tytul_b, &klient_b);
+    const TRezerwacja rezerwacja_bez_tytulu(nullptr, &klient_a);
+    const TRezerwacja rezerwacja_bez_klienta(&tytul_a, nullptr);
+    const TRezerwacja pusta(nullptr, nullptr);
+
+    const Oczekiwany_wydruk przypadki[] = {
+        {"title", Wydruk(tytul_a), "Tytul: Tytul1\nAutor: 1\nISBN: 1\n"},
+        {"free copy", Wydruk(wolna), "Numer: 5\n" + TEKST_TYTULU_A},
+        {"lent copy", Wydruk(wypozyczona), "wypozyczony Numer: 5\n" + TEKST_TYTULU_A},
+        {"copy without title", Wydruk(bez_tytulu), "Numer: 6\n"},
+        {"lent copy without title", Wydruk(wypozyczona_bez_tytulu), "wypozyczony Numer: -32768\n"},
+        {"client", Wydruk(klient_a), "Nazwisko: Trelicz\nAdres: 4\nMiasto: 4\nKod: 4\nnumer: 3\n"},
+        {"loan", Wydruk(pelne), "wypozyczony Numer: 5\n" + TEKST_TYTULU_A + TEKST_KLIENTA_A + "\n"},
+        {"loan without client", Wydruk(bez_klienta), "wypozyczony Numer: 5\n" + TEKST_TYTULU_A + "\n"},
+        {"loan of a free copy", Wydruk(z_wolna_pozycja), "Numer: 5\n" + TEKST_TYTULU_A + TEKST_KLIENTA_B + "\n"},
+        {"loan without copy", Wydruk(bez_pozycji), TEKST_KLIENTA_A + "\n"},
+        {"loan without links", Wydruk(puste), "\n"},
+        {"reservation", Wydruk(rezerwacja), TEKST_TYTULU_B + TEKST_KLIENTA_B + "\n"},
+        {"reservation without title", Wydruk(rezerwacja_bez_tytulu), TEKST_KLIENTA_A + "\n"},
+        {"reservation without client", Wydruk(rezerwacja_bez_klienta), TEKST_TYTULU_A + "\n"},
+        {"reservation without links", Wydruk(pusta), "\n"},
+    };
+    for (const Oczekiwany_wydruk& p : przypadki) {
+        EXPECT_EQ(p.tekst, p.oczekiwany) << p.opis;
+    }
+}
+
+int czekania = 0;
+void Policz_czekanie() { ++czekania; }
+
+TEST_F(Wydruk_obiektow, RegisterPrintsEachElementAndWaitsAfterEach) {
+    Dodaj_pozycje(tytul_a, {1});
+    Dodaj_pozycje(tytul_b, {2});
+    klient_b.Dodaj_wypozyczenie(Pozycja_nr(pozycje, 1));
+    czekania = 0;
+    Straz_czekania straz(Policz_czekanie);
+
+    EXPECT_EQ(Wydruk(pozycje), "Numer: 2\n" + TEKST_TYTULU_B + "wypozyczony Numer: 1\n" + TEKST_TYTULU_A);
+    EXPECT_EQ(czekania, 2);
+}
+
+}  // namespace
