@@ -72,6 +72,9 @@ void Format_PDC_obiektow<PDC_Typ>::Odtworz(std::istream& plik_we, Tablica_obiekt
 
 template <class PDC_Typ>
 void Format_PDC_obiektow<PDC_Typ>::Zachowaj_obiekt_ID(std::ostream& plik_wy) {
+    if (pdc_obiekt == nullptr) {
+        return;
+    }
     const std::int16_t obiekt_ID = pdc_obiekt->Podaj_obiekt_ID();
     Zachowaj_etykiete(plik_wy, "Obiekt_ID");
     Zachowaj_ID(plik_wy, obiekt_ID);
@@ -79,7 +82,7 @@ void Format_PDC_obiektow<PDC_Typ>::Zachowaj_obiekt_ID(std::ostream& plik_wy) {
 
 template <class PDC_Typ>
 void Format_PDC_obiektow<PDC_Typ>::Odtworz_obiekt_ID(std::istream& plik_we) {
-    if (Odtworz_etykiete(plik_we, "Obiekt_ID") == 0) {
+    if (pdc_obiekt == nullptr || Odtworz_etykiete(plik_we, "Obiekt_ID") == 0) {
         return;
     }
     pdc_obiekt->Nadaj_obiekt_ID(Odtworz_ID(plik_we));

@@ -59,11 +59,14 @@ void Format_obiektow::Odtworz_powiazania(std::istream&, Tablica_obiektow*) {}
 void Format_obiektow::Odtworz_atrybuty(std::istream&) {}
 void Format_obiektow::Nadaj_obiekt(void*) {}
 
+// A null text is written as an empty one (streaming a null pointer is not defined).
 void Format_obiektow::Zachowaj_etykiete(std::ostream& plik_wy, const char* etykieta) {
-    plik_wy << '<' << etykieta << '>';
+    plik_wy << '<' << (etykieta != nullptr ? etykieta : "") << '>';
 }
 
-void Format_obiektow::Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa) { plik_wy << nazwa << std::endl; }
+void Format_obiektow::Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa) {
+    plik_wy << (nazwa != nullptr ? nazwa : "") << std::endl;
+}
 
 void Format_obiektow::Zachowaj_naglowek(std::ostream& plik_wy, const char* etykieta, const char* nazwa) {
     Zachowaj_etykiete(plik_wy, etykieta);
@@ -89,10 +92,15 @@ void Format_obiektow::Zachowaj_koniec_def(std::ostream& plik_wy) {
 
 std::int16_t Format_obiektow::Odtworz_etykiete(std::istream& plik_we, const char* etykieta) {
     std::streambuf* bufor = plik_we.rdbuf();
-    if (bufor == nullptr || Koniec(bufor)) {
+    if (etykieta == nullptr || bufor == nullptr || Koniec(bufor)) {
         return 0;
     }
+    // A tag that does not match must leave the input as it was, which needs a position to return
+    // to; an input that cannot report one (a pipe) matches no tag and loses nothing.
     const auto pozycja = bufor->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+    if (pozycja == std::streambuf::pos_type(std::streambuf::off_type(-1))) {
+        return 0;
+    }
     bufor->sbumpc();  // the "<" of the tag, not examined
     char znaki[DL_NAZWY];
     Czytaj_do(bufor, '>', znaki, DL_NAZWY);
@@ -178,8 +186,9 @@ bool Format_obiektow::Odtworz_liczbe(std::istream& plik_we, std::int16_t& wartos
     std::int16_t przeczytana = 0;
     const bool udana = static_cast<bool>(plik_we >> przeczytana);
     // A failed or final formatted read leaves fail or end flags; the primitives see the end of the
-    // input through the stream buffer, so the flags are cleared to keep the stream readable.
-    plik_we.clear();
+    // input through the stream buffer, so those flags are cleared to keep the stream readable.
+    // A broken stream (bad) stays broken, so that the load can report it.
+    plik_we.clear(plik_we.rdstate() & std::ios_base::badbit);
     if (udana) {
         wartosc = przeczytana;
     }
@@ -187,7 +196,7 @@ bool Format_obiektow::Odtworz_liczbe(std::istream& plik_we, std::int16_t& wartos
 }
 
 void Format_obiektow::Odtworz_slowo(std::istream& plik_we, char* tekst, std::size_t rozmiar) {
-    if (rozmiar == 0) {
+    if (tekst == nullptr || rozmiar == 0) {
         return;
     }
     tekst[0] = '\0';

@@ -48,7 +48,8 @@ public:
     static void Zachowaj_koniec_def(std::ostream& plik_wy);
 
     // Reading primitives.
-    // 1 when the next tag is etykieta (then consumed); 0 otherwise, with nothing consumed.
+    // 1 when the next tag is etykieta (then consumed); 0 otherwise, with nothing consumed. An
+    // input that cannot return to a read position (a pipe) matches no tag.
     static std::int16_t Odtworz_etykiete(std::istream& plik_we, const char* etykieta);
     // The text up to the next "<" (at most DL_NAZWY - 1 characters), one final newline removed.
     // Null only when the buffer could not be allocated; nothing is read then.

@@ -147,7 +147,8 @@ bool Uprawnienia_zapisu(const std::string& cel, mode_t& tryb) {
 }  // namespace
 
 int Tablica_obiektow::Zapisz(const char* nazwa) {
-    if (nazwa == nullptr || !Ma_formaty()) {
+    // An empty name names no file (the temporary file would land in the working folder).
+    if (nazwa == nullptr || nazwa[0] == '\0' || !Ma_formaty()) {
         return 0;
     }
     std::string cel;

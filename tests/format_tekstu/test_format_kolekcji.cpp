@@ -1,0 +1,101 @@
+// The collection format: a collection's definition carries its id and element count only; the
+// count read back never changes the elements the collection holds, nor its count.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Obiekty_probne.h"
+#include "format_tekstu/Format_kolekcji.h"
+#include "kolekcje/TKol1.h"
+#include "kolekcje/TKol3.h"
+
+namespace {
+
+// A register of test objects that deletes its elements when the test ends.
+class Rejestr final : public TKol3<TProbny> {
+public:
+    explicit Rejestr(int liczba) {
+        for (int i = 0; i < liczba; ++i) {
+            if (Zmien(1) == 1) {
+                Wstaw(new TProbny(static_cast<std::int16_t>(100 + i), 0), Podaj_ile());
+            }
+        }
+    }
+    ~Rejestr() { Usun_kolekcje(); }
+
+    std::vector<TProbny*> Elementy() const {
+        std::vector<TProbny*> wynik;
+        for (std::int16_t i = 0; i < Podaj_ile(); ++i) {
+            wynik.push_back(Element(i));
+        }
+        return wynik;
+    }
+};
+
+std::string Definicja(std::int16_t id, const std::string& atrybut) {
+    return "<Definicja_obiektu>\n<Nazwa_klasy>TKol1\n<Obiekt_ID><id>" + std::to_string(id) + "\n" + atrybut +
+           "\n<\\Definicja_obiektu>\n";
+}
+
+TEST(Format_kolekcji, DefinicjaNiesieIdentyfikatorILiczbeElementow) {
+    for (const int liczba : {4, 0, 1}) {
+        Rejestr kolekcja(liczba);
+        kolekcja.Nadaj_obiekt_ID(2);
+        Format_kolekcji format;
+        format.Nadaj_obiekt(Jako_obiekt(kolekcja));
+        std::ostringstream wy;
+        format.Zachowaj(wy);
+        EXPECT_EQ(wy.str(), Definicja(2, "<" + std::to_string(liczba))) << liczba << " elementow";
+    }
+}
+
+struct Przypadek_odczytu {
+    int elementy;       // elements the collection holds before the read
+    const char* atrybut;
+};
+
+TEST(Format_kolekcji, OdczytLiczbyZostawiaElementyKolekcji) {
+    const Przypadek_odczytu przypadki[] = {
+        {3, "<3"}, {0, "<0"}, {3, "<5"}, {3, "<0"}, {3, "<-1"}, {0, "<2"}, {2, "<abc"}, {2, "<32767"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::to_string(p.elementy) + " elementow, atrybut " + p.atrybut);
+        Rejestr kolekcja(p.elementy);
+        kolekcja.Nadaj_obiekt_ID(40);
+        const std::vector<TProbny*> przed = kolekcja.Elementy();
+        const std::int16_t pojemnosc = kolekcja.Podaj_pojemnosc();
+        Format_kolekcji format;
+        format.Nadaj_obiekt(Jako_obiekt(kolekcja));
+        std::istringstream we(Definicja(3, p.atrybut) + "<Definicja_obiektu>\n");
+        format.Odtworz(we, nullptr);
+
+        EXPECT_EQ(kolekcja.Podaj_obiekt_ID(), 3);
+        EXPECT_EQ(kolekcja.Podaj_ile(), p.elementy);
+        EXPECT_EQ(kolekcja.Podaj_pojemnosc(), pojemnosc);
+        EXPECT_EQ(kolekcja.Elementy(), przed);
+        if (p.atrybut != std::string("<abc")) {  // a count that is no number throws the reader out of step
+            EXPECT_EQ(Reszta(we), "<Definicja_obiektu>\n");
+        }
+    }
+}
+
+TEST(Format_kolekcji, ZapisanaKolekcjaOdczytanaWDrugaOSwoichElementach) {
+    Rejestr zrodlo(2);
+    Rejestr cel(2);
+    Format_kolekcji format;
+    format.Nadaj_obiekt(Jako_obiekt(zrodlo));
+    std::ostringstream wy;
+    format.Zachowaj(wy);
+
+    format.Nadaj_obiekt(Jako_obiekt(cel));
+    std::istringstream we(wy.str());
+    format.Odtworz(we, nullptr);
+    EXPECT_EQ(cel.Podaj_obiekt_ID(), zrodlo.Podaj_obiekt_ID());
+    EXPECT_EQ(cel.Podaj_ile(), 2);
+    EXPECT_EQ(Reszta(we), "");
+}
+
+}  // namespace

@@ -1,0 +1,326 @@
+// Reading primitives: what each one returns and exactly what it leaves unread, on well-formed
+// and on damaged text, at the end of the input, and on inputs that cannot go back.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <unistd.h>
+#include <utility>
+
+#include "Obiekty_probne.h"
+#include "format_tekstu/Format_obiektow.h"
+
+namespace {
+
+using F = Format_obiektow;
+
+struct Przypadek_etykiety {
+    const char* wejscie;
+    const char* etykieta;
+    std::int16_t wynik;
+    const char* reszta;
+};
+
+TEST(Odtworz_etykiete, DopasowujeDokladnieIPrzywracaPozycjePrzyNiezgodnosci) {
+    const Przypadek_etykiety przypadki[] = {
+        {"<Nazwa_klasy>TKol1\n", "Nazwa_klasy", 1, "TKol1\n"},
+        {"<Nazwa_klasy>TKol1\n", "Obiekt_ID", 0, "<Nazwa_klasy>TKol1\n"},
+        {"<Obiekt_ID><id>7\n", "Obiekt_ID", 1, "<id>7\n"},
+        {"<\\Definicja_obiektu>\n", "\\Definicja_obiektu", 1, "\n"},
+        {"<ID>5\n", "id", 0, "<ID>5\n"},
+        {"<id >5\n", "id", 0, "<id >5\n"},
+        {"<id>5\n", "i", 0, "<id>5\n"},
+        {"<i>5\n", "id", 0, "<i>5\n"},
+        {"Xid>5\n<", "id", 1, "5\n<"},
+        {"", "id", 0, ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string("wejscie: ") + p.wejscie + " etykieta: " + p.etykieta);
+        std::istringstream we(p.wejscie);
+        EXPECT_EQ(F::Odtworz_etykiete(we, p.etykieta), p.wynik);
+        EXPECT_TRUE(we.good());
+        EXPECT_EQ(Reszta(we), p.reszta);
+    }
+}
+
+TEST(Odtworz_etykiete, PoNiezgodnosciNastepneDopasowanieCzytaTenSamTekst) {
+    std::istringstream we("<Nazwa_klasy>TKol1\n<Obiekt_ID>");
+    EXPECT_EQ(F::Odtworz_etykiete(we, "Obiekt_ID"), 0);
+    EXPECT_EQ(F::Odtworz_etykiete(we, "Nazwa_klasy"), 1);
+    EXPECT_EQ(Reszta(we), "TKol1\n<Obiekt_ID>");
+}
+
+// An input without a read position (a pipe) cannot undo a read: no tag matches and nothing is
+// consumed, so the text stays for whoever reads next.
+class Bufor_bez_pozycji final : public std::streambuf {
+public:
+    explicit Bufor_bez_pozycji(std::string _tekst) : tekst(std::move(_tekst)) {
+        setg(tekst.data(), tekst.data(), tekst.data() + tekst.size());
+    }
+
+private:
+    std::string tekst;
+};
+
+TEST(Odtworz_etykiete, WejscieBezPozycjiNieTraciZnakow) {
+    Bufor_bez_pozycji bufor("<Nazwa_klasy>TKol1\n");
+    std::istream we(&bufor);
+    EXPECT_EQ(F::Odtworz_etykiete(we, "Obiekt_ID"), 0);
+    EXPECT_EQ(F::Odtworz_etykiete(we, "Nazwa_klasy"), 0);
+    EXPECT_EQ(Reszta(we), "<Nazwa_klasy>TKol1\n");
+}
+
+struct Przypadek_nazwy {
+    std::string wejscie;
+    std::string wartosc;
+    std::string reszta;
+};
+
+TEST(Odtworz_nazwe, CzytaDoNastepnegoZnakuOtwarciaIUsuwaJedenKoniecLinii) {
+    const std::string x78(78, 'x');
+    const std::string x79(79, 'x');
+    const std::string x100(100, 'x');
+    const Przypadek_nazwy przypadki[] = {
+        {"12\n<", "12", "<"},
+        {"12\n\n<", "12\n", "<"},
+        {"12<", "12", "<"},
+        {"12", "12", ""},
+        {"\n<", "", "<"},
+        {"<id>", "", "<id>"},
+        {"", "", ""},
+        {x78 + "\n<", x78, "<"},
+        {x79 + "\n<", x79, "\n<"},
+        {x100 + "\n<", x79, std::string(21, 'x') + "\n<"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE("wejscie: " + p.wejscie);
+        std::istringstream we(p.wejscie);
+        const std::unique_ptr<char[]> nazwa = F::Odtworz_nazwe(we);
+        ASSERT_NE(nazwa, nullptr);
+        EXPECT_EQ(std::string(nazwa.get()), p.wartosc);
+        EXPECT_TRUE(we.good());
+        EXPECT_EQ(Reszta(we), p.reszta);
+    }
+}
+
+struct Przypadek_ID {
+    const char* wejscie;
+    std::int16_t id;
+    const char* reszta;
+};
+
+TEST(Odtworz_ID, CzytaLiczbePoEtykiecieId) {
+    const Przypadek_ID przypadki[] = {
+        {"<id>12\n<", 12, "<"},
+        {"<id><", 0, "<"},
+        {"<id>12abc\n<", 12, "<"},
+        {"<id>  7\n<", 7, "<"},
+        {"<id>-1\n<", -1, "<"},
+        {"<id>+3\n<", 3, "<"},
+        {"<id>-32768\n<", -32768, "<"},
+        {"<id>40000\n<", 32767, "<"},
+        {"<id>-40000\n<", -32768, "<"},
+        {"Xid>5\n<", 5, "<"},
+        {"<Kod_klasy>3\n", -1, "<Kod_klasy>3\n"},
+        {"<id>", 0, ""},
+        {"", -1, ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string("wejscie: ") + p.wejscie);
+        std::istringstream we(p.wejscie);
+        EXPECT_EQ(F::Odtworz_ID(we), p.id);
+        EXPECT_TRUE(we.good());
+        EXPECT_EQ(Reszta(we), p.reszta);
+    }
+}
+
+struct Przypadek_liczby {
+    const char* tekst;
+    std::int16_t liczba;
+};
+
+TEST(Na_liczbe, ZamieniaTekstDziesietnyZNasyceniem) {
+    const Przypadek_liczby przypadki[] = {
+        {"12", 12},          {"  -7x", -7},     {"+5", 5},          {"", 0},
+        {"abc", 0},          {"-", 0},          {"0012", 12},       {"32767", 32767},
+        {"-32768", -32768},  {"32768", 32767},  {"-32769", -32768}, {"99999999999999999999999", 32767},
+        {"-99999999999999999999999", -32768},  {"\n\t 4 5", 4},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string("tekst: ") + p.tekst);
+        EXPECT_EQ(F::Na_liczbe(p.tekst), p.liczba);
+    }
+}
+
+struct Przypadek_definicji {
+    void (*czytaj)(std::istream&);
+    const char* wejscie;
+    const char* reszta;
+};
+
+TEST(Odtworz_poczatek_i_koniec_def, ZawszeCzytajaJedenZnakPoEtykiecie) {
+    const Przypadek_definicji przypadki[] = {
+        {F::Odtworz_poczatek_def, "<Definicja_obiektu>\n<Nazwa_klasy>", "<Nazwa_klasy>"},
+        {F::Odtworz_poczatek_def, "<Nazwa_klasy>TKol1\n", "Nazwa_klasy>TKol1\n"},
+        {F::Odtworz_poczatek_def, "<\\Definicja_obiektu>\n", "\\Definicja_obiektu>\n"},
+        {F::Odtworz_koniec_def, "<\\Definicja_obiektu>\n<Definicja_obiektu>", "<Definicja_obiektu>"},
+        {F::Odtworz_koniec_def, "<Definicja_obiektu>\n", "Definicja_obiektu>\n"},
+        {F::Odtworz_poczatek_def, "", ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string("wejscie: ") + p.wejscie);
+        std::istringstream we(p.wejscie);
+        p.czytaj(we);
+        EXPECT_TRUE(we.good());
+        EXPECT_EQ(Reszta(we), p.reszta);
+    }
+}
+
+TEST(Odtworz_nazwe_klasy, ZwracaWartoscTakzeGdyEtykietyBrak) {
+    std::istringstream we("<Nazwa_klasy>TKol1\n<Obiekt_ID>");
+    EXPECT_STREQ(F::Odtworz_nazwe_klasy(we).get(), "TKol1");
+    EXPECT_EQ(Reszta(we), "<Obiekt_ID>");
+
+    std::istringstream bez_etykiety("TTytul\n<Obiekt_ID>");
+    EXPECT_STREQ(F::Odtworz_nazwe_klasy(bez_etykiety).get(), "TTytul");
+    EXPECT_EQ(Reszta(bez_etykiety), "<Obiekt_ID>");
+}
+
+struct Przypadek_liczby_atrybutu {
+    const char* wejscie;
+    bool udana;
+    std::int16_t wartosc;  // the variable holds 42 before the read
+    const char* reszta;
+};
+
+TEST(Odtworz_liczbe, ZapisujeTylkoPrzeczytanaLiczbeIZostawiaStrumienCzytelny) {
+    const Przypadek_liczby_atrybutu przypadki[] = {
+        {"5\n<", true, 5, "\n<"},
+        {"  -12\n<", true, -12, "\n<"},
+        {"\n32767", true, 32767, ""},
+        {"-32768\n", true, -32768, "\n"},
+        {"abc\n", false, 42, "abc\n"},
+        {"<\\Definicja_obiektu>\n", false, 42, "<\\Definicja_obiektu>\n"},
+        {"40000\n<", false, 42, "\n<"},
+        {"", false, 42, ""},
+        {"   ", false, 42, ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string("wejscie: ") + p.wejscie);
+        std::istringstream we(p.wejscie);
+        std::int16_t wartosc = 42;
+        EXPECT_EQ(F::Odtworz_liczbe(we, wartosc), p.udana);
+        EXPECT_EQ(wartosc, p.wartosc);
+        EXPECT_TRUE(we.good());
+        EXPECT_EQ(Reszta(we), p.reszta);
+    }
+}
+
+struct Przypadek_slowa {
+    const char* wejscie;
+    const char* slowo;  // read into a buffer of 4 characters
+    const char* reszta;
+};
+
+TEST(Odtworz_slowo, CzytaCaleSlowoIZachowujeCoSieMiesci) {
+    const Przypadek_slowa przypadki[] = {
+        {"abc def", "abc", " def"},
+        {"  \n ab\n<", "ab", "\n<"},
+        {"abcdef x", "abc", " x"},
+        {"Jan<", "Jan", ""},
+        {"", "", ""},
+        {" \n\n", "", ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string("wejscie: ") + p.wejscie);
+        std::istringstream we(p.wejscie);
+        char slowo[4] = {'?', '?', '?', '?'};
+        F::Odtworz_slowo(we, slowo);
+        EXPECT_STREQ(slowo, p.slowo);
+        EXPECT_TRUE(we.good());
+        EXPECT_EQ(Reszta(we), p.reszta);
+    }
+}
+
+TEST(Odczyt, PoKoncuWejsciaKazdyOdczytNieDostajeNicINieUstawiaFlag) {
+    std::istringstream we("<id>7");
+    EXPECT_EQ(F::Odtworz_ID(we), 7);
+
+    std::int16_t liczba = 42;
+    char slowo[20] = "stare";
+    for (int raz = 0; raz < 2; ++raz) {
+        EXPECT_EQ(F::Odtworz_etykiete(we, "id"), 0);
+        EXPECT_STREQ(F::Odtworz_nazwe(we).get(), "");
+        EXPECT_EQ(F::Odtworz_ID(we), -1);
+        EXPECT_STREQ(F::Odtworz_nazwe_klasy(we).get(), "");
+        F::Odtworz_poczatek_def(we);
+        F::Odtworz_koniec_def(we);
+        F::Pomin_znak(we);
+        EXPECT_FALSE(F::Odtworz_liczbe(we, liczba));
+        F::Odtworz_slowo(we, slowo);
+    }
+    EXPECT_EQ(liczba, 42);
+    EXPECT_STREQ(slowo, "");
+    EXPECT_TRUE(we.good());
+}
+
+// A read that obtains nothing leaves the stream able to read what follows.
+TEST(Odczyt, NieudanyOdczytNieZatrzymujeDalszychOdczytow) {
+    std::istringstream we("abc 5\n99999\n<id>3\n<x>");
+    std::int16_t liczba = 42;
+    char slowo[20];
+
+    EXPECT_FALSE(F::Odtworz_liczbe(we, liczba));  // a word where a number was expected
+    F::Odtworz_slowo(we, slowo);
+    EXPECT_STREQ(slowo, "abc");
+    EXPECT_TRUE(F::Odtworz_liczbe(we, liczba));
+    EXPECT_EQ(liczba, 5);
+    F::Pomin_znak(we);
+
+    EXPECT_FALSE(F::Odtworz_liczbe(we, liczba));  // beyond the 16-bit range
+    EXPECT_EQ(liczba, 5);
+    F::Pomin_znak(we);
+    EXPECT_EQ(F::Odtworz_ID(we), 3);
+
+    EXPECT_FALSE(F::Odtworz_liczbe(we, liczba));  // a tag where a number was expected
+    EXPECT_EQ(F::Odtworz_etykiete(we, "x"), 1);
+    EXPECT_TRUE(we.good());
+    EXPECT_EQ(Reszta(we), "");
+}
+
+// The same reads on a file stream, which goes back by seeking in the file.
+TEST(Odczyt, PlikCzytanyDoKoncaTakSamoJakTekstWPamieci) {
+    char sciezka[] = "/tmp/odczyt_pliku_XXXXXX";
+    const int deskryptor = mkstemp(sciezka);
+    ASSERT_GE(deskryptor, 0);
+    close(deskryptor);
+    {
+        std::ofstream wy(sciezka);
+        wy << "<Nazwa_klasy>TKol1\n<Obiekt_ID><id>12\n<3\n";
+    }
+    std::ifstream we(sciezka);
+    ASSERT_TRUE(we.is_open());
+    EXPECT_EQ(F::Odtworz_etykiete(we, "Obiekt_ID"), 0);
+    EXPECT_STREQ(F::Odtworz_nazwe_klasy(we).get(), "TKol1");
+    EXPECT_EQ(F::Odtworz_etykiete(we, "id"), 0);
+    EXPECT_EQ(F::Odtworz_etykiete(we, "Obiekt_ID"), 1);
+    EXPECT_EQ(F::Odtworz_ID(we), 12);
+    F::Pomin_znak(we);
+    std::int16_t liczba = 0;
+    EXPECT_TRUE(F::Odtworz_liczbe(we, liczba));
+    EXPECT_EQ(liczba, 3);
+    F::Pomin_znak(we);
+    EXPECT_EQ(F::Odtworz_ID(we), -1);
+    EXPECT_FALSE(F::Odtworz_liczbe(we, liczba));
+    EXPECT_TRUE(we.good());
+    we.close();
+    std::remove(sciezka);
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// The format protocol: the envelope every definition follows, binding a format to one object,
+// the object id line, and the link lines that formats write and resolve through the table.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "Obiekty_probne.h"
+#include "format_tekstu/Format_obiektow.h"
+#include "trwalosc/Tablica_obiektow.h"
+
+namespace {
+
+std::string Tekst(Format_obiektow& format) {
+    std::ostringstream wy;
+    format.Zachowaj(wy);
+    return wy.str();
+}
+
+TEST(Protokol, FormatZDomyslnymiHakamiPiszeTrzyLinie) {
+    TProbny obiekt(9, 0);
+    Format_domyslny format;
+    format.Nadaj_obiekt(Jako_obiekt(obiekt));
+    EXPECT_EQ(Tekst(format), "<Definicja_obiektu>\n<Obiekt_ID><id>9\n<\\Definicja_obiektu>\n");
+}
+
+TEST(Protokol, GolyFormatPiszeDwieLinie) {
+    Format_obiektow format;
+    EXPECT_EQ(Tekst(format), "<Definicja_obiektu>\n<\\Definicja_obiektu>\n");
+}
+
+TEST(Protokol, PonowneWiazaniePiszeTylkoOstatniObiekt) {
+    TProbny a(4, 10);
+    TProbny b(5, 20);
+    Format_probny format;
+    format.Nadaj_obiekt(Jako_obiekt(a));
+    format.Nadaj_obiekt(Jako_obiekt(b));
+    EXPECT_EQ(Tekst(format),
+              "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n<Obiekt_ID><id>5\n<20\n<TProbny><id>-1\n"
+              "<\\Definicja_obiektu>\n");
+}
+
+// Binding an object of another class, or none, leaves the format unbound, also after an earlier
+// binding: an unbound format writes nothing and reads nothing.
+TEST(Protokol, ObiektInnejKlasyZostawiaFormatNiezwiazany) {
+    TProbny wlasciwy(4, 10);
+    TInny inny(6);
+    const char* tekst = "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n<Obiekt_ID><id>8\n<30\n<\\Definicja_obiektu>\n";
+    for (void* obiekt : {Jako_obiekt(inny), static_cast<void*>(nullptr)}) {
+        Format_probny format;
+        format.Nadaj_obiekt(Jako_obiekt(wlasciwy));
+        format.Nadaj_obiekt(obiekt);
+        EXPECT_EQ(format.Podaj_pdc_obiekt(), nullptr);
+        EXPECT_EQ(Tekst(format), "");
+        std::ostringstream wy;
+        format.Zachowaj_obiekt_ID(wy);
+        EXPECT_EQ(wy.str(), "");
+
+        std::istringstream we(tekst);
+        format.Odtworz(we, nullptr);
+        format.Odtworz_obiekt_ID(we);
+        EXPECT_EQ(Reszta(we), tekst);
+        EXPECT_EQ(wlasciwy.Podaj_obiekt_ID(), 4);
+        EXPECT_EQ(wlasciwy.wartosc, 10);
+    }
+}
+
+struct Przypadek_definicji {
+    const char* opis;
+    const char* tekst;
+    std::int16_t id;  // the object holds id 5 and the number 1 before the read
+    std::int16_t wartosc;
+};
+
+TEST(Protokol, OdczytDefinicjiWypelniaZwiazanyObiekt) {
+    const Przypadek_definicji przypadki[] = {
+        {"zwykla definicja",
+         "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n<Obiekt_ID><id>12\n<30\n<\\Definicja_obiektu>\n", 12, 30},
+        {"nazwa innej klasy",
+         "<Definicja_obiektu>\n<Nazwa_klasy>TKol1\n<Obiekt_ID><id>7\n<15\n<\\Definicja_obiektu>\n", 7, 15},
+        {"bez linii identyfikatora", "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n<30\n<\\Definicja_obiektu>\n", 5, 30},
+        {"identyfikator bez etykiety id",
+         "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n<Obiekt_ID><30\n<\\Definicja_obiektu>\n", -1, 30},
+        {"bez nazwy klasy", "<Definicja_obiektu>\n<Obiekt_ID><id>12\n<30\n<\\Definicja_obiektu>\n", 12, 30},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TProbny obiekt(5, 1);
+        Format_probny format;
+        format.Nadaj_obiekt(Jako_obiekt(obiekt));
+        std::istringstream we(std::string(p.tekst) + "<Definicja_obiektu>\n");
+        format.Odtworz(we, nullptr);
+        EXPECT_EQ(obiekt.Podaj_obiekt_ID(), p.id);
+        EXPECT_EQ(obiekt.wartosc, p.wartosc);
+        EXPECT_EQ(Reszta(we), "<Definicja_obiektu>\n");
+    }
+}
+
+TEST(Protokol, DomyslneHakiCzytajaKoperteIIdentyfikator) {
+    TProbny obiekt(5, 1);
+    Format_domyslny format;
+    format.Nadaj_obiekt(Jako_obiekt(obiekt));
+    std::istringstream we("<Definicja_obiektu>\n<Obiekt_ID><id>9\n<\\Definicja_obiektu>\n<Definicja_obiektu>\n");
+    format.Odtworz(we, nullptr);
+    EXPECT_EQ(obiekt.Podaj_obiekt_ID(), 9);
+    EXPECT_EQ(Reszta(we), "<Definicja_obiektu>\n");
+}
+
+TEST(Protokol, FormatNaKonsoliNieWypisujeNic) {
+    Format_probny format;
+    TProbny obiekt(3, 3);
+    format.Nadaj_obiekt(Jako_obiekt(obiekt));
+    std::ostringstream wy;
+    wy << format << static_cast<const Format_obiektow&>(format);
+    EXPECT_EQ(wy.str(), "");
+}
+
+// Links: a fixture table holding a TProbny with id 7 and a TInny with id 8.
+class Powiazania : public ::testing::Test {
+protected:
+    Powiazania() {
+        tablica.Zarejestruj_obiekt(7, &cel);
+        tablica.Zarejestruj_obiekt(8, &inny);
+        format.Nadaj_obiekt(Jako_obiekt(obiekt));
+    }
+
+    TProbny cel{7, 70};
+    TInny inny{8};
+    TProbny poprzedni{20, 0};
+    TProbny obiekt{5, 1};
+    Tablica_obiektow tablica;
+    Format_probny format;
+};
+
+TEST_F(Powiazania, PustePowiazanieZapisaneJakoMinusJeden) {
+    std::ostringstream wy;
+    format.Zachowaj_powiazania(wy);
+    obiekt.sasiad = &cel;
+    format.Zachowaj_powiazania(wy);
+    EXPECT_EQ(wy.str(), "<TProbny><id>-1\n<TProbny><id>7\n");
+}
+
+TEST_F(Powiazania, OdczytRozwiazujeIdentyfikatorPrzezTablice) {
+    const struct {
+        const char* tekst;
+        TProbny* wynik;
+        const char* reszta;
+    } przypadki[] = {
+        {"<TProbny><id>7\n<", &cel, "<"},
+        {"<TProbny><id>-1\n<", nullptr, "<"},
+        {"<TProbny><id>99\n<", nullptr, "<"},        // no entry with this id
+        {"<TProbny><id>8\n<", nullptr, "<"},         // an object of another class
+        {"<TProbny><\\Def", nullptr, "<\\Def"},      // no id tag: -1
+        {"<TInny><id>7\n<", &poprzedni, "<TInny><id>7\n<"},  // no link in the text
+        {"", &poprzedni, ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        obiekt.sasiad = &poprzedni;
+        std::istringstream we(p.tekst);
+        format.Odtworz_powiazania(we, &tablica);
+        EXPECT_EQ(obiekt.sasiad, p.wynik);
+        EXPECT_EQ(Reszta(we), p.reszta);
+    }
+}
+
+TEST_F(Powiazania, BezTablicyPowiazanieJestPuste) {
+    obiekt.sasiad = &poprzedni;
+    std::istringstream we("<TProbny><id>7\n");
+    format.Odtworz_powiazania(we, nullptr);
+    EXPECT_EQ(obiekt.sasiad, nullptr);
+}
+
+TEST_F(Powiazania, ZapisanaDefinicjaOdczytanaDaTenSamObiekt) {
+    obiekt.wartosc = -300;
+    obiekt.sasiad = &cel;
+    std::ostringstream wy;
+    format.Zachowaj(wy);
+
+    TProbny kopia;
+    format.Nadaj_obiekt(Jako_obiekt(kopia));
+    std::istringstream we(wy.str());
+    format.Odtworz(we, &tablica);
+    EXPECT_EQ(kopia.Podaj_obiekt_ID(), 5);
+    EXPECT_EQ(kopia.wartosc, -300);
+    EXPECT_EQ(kopia.sasiad, &cel);
+    EXPECT_EQ(Reszta(we), "");
+}
+
+}  // namespace

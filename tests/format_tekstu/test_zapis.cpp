@@ -1,0 +1,82 @@
+// Writing primitives: the exact text of every line kind, and that each end of line reaches the
+// file at once.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "format_tekstu/Format_obiektow.h"
+
+namespace {
+
+using F = Format_obiektow;
+
+TEST(Zachowaj_ID, PiszeLinieIdZLiczbaDziesietna) {
+    const struct {
+        std::int16_t id;
+        const char* linia;
+    } przypadki[] = {
+        {-1, "<id>-1\n"}, {0, "<id>0\n"}, {7, "<id>7\n"}, {32767, "<id>32767\n"}, {-32768, "<id>-32768\n"},
+    };
+    for (const auto& p : przypadki) {
+        std::ostringstream wy;
+        F::Zachowaj_ID(wy, p.id);
+        EXPECT_EQ(wy.str(), p.linia) << "id " << p.id;
+    }
+}
+
+TEST(Zapis, KazdyRodzajLinii) {
+    const struct {
+        const char* opis;
+        void (*pisz)(std::ostream&);
+        const char* tekst;
+    } przypadki[] = {
+        {"naglowek", [](std::ostream& wy) { F::Zachowaj_naglowek(wy, "Kod_klasy", "3"); }, "<Kod_klasy>3\n"},
+        {"etykieta bez konca linii", [](std::ostream& wy) { F::Zachowaj_etykiete(wy, "Obiekt_ID"); }, "<Obiekt_ID>"},
+        {"etykieta i id w jednej linii",
+         [](std::ostream& wy) {
+             F::Zachowaj_etykiete(wy, "Obiekt_ID");
+             F::Zachowaj_ID(wy, 7);
+         },
+         "<Obiekt_ID><id>7\n"},
+        {"nazwa", [](std::ostream& wy) { F::Zachowaj_nazwe(wy, "Tytul1"); }, "Tytul1\n"},
+        {"poczatek definicji", [](std::ostream& wy) { F::Zachowaj_poczatek_def(wy); }, "<Definicja_obiektu>\n"},
+        {"koniec definicji", [](std::ostream& wy) { F::Zachowaj_koniec_def(wy); }, "<\\Definicja_obiektu>\n"},
+        {"pusty tekst zamiast braku tekstu",
+         [](std::ostream& wy) {
+             F::Zachowaj_etykiete(wy, nullptr);
+             F::Zachowaj_nazwe(wy, nullptr);
+         },
+         "<>\n"},
+    };
+    for (const auto& p : przypadki) {
+        std::ostringstream wy;
+        p.pisz(wy);
+        EXPECT_EQ(wy.str(), p.tekst) << p.opis;
+        EXPECT_TRUE(wy.good()) << p.opis;
+    }
+}
+
+TEST(Zapis, KoniecLiniiOprozniaStrumienDoPliku) {
+    char sciezka[] = "/tmp/zapis_linii_XXXXXX";
+    const int deskryptor = mkstemp(sciezka);
+    ASSERT_GE(deskryptor, 0);
+    close(deskryptor);
+    std::ofstream wy(sciezka);
+    F::Zachowaj_naglowek(wy, "Nazwa_klasy", "TKol1");
+    F::Zachowaj_etykiete(wy, "Obiekt_ID");
+    {
+        std::ifstream we(sciezka);  // read while the writer is still open
+        const std::string tekst((std::istreambuf_iterator<char>(we)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(tekst.substr(0, 19), "<Nazwa_klasy>TKol1\n");
+    }
+    wy.close();
+    std::remove(sciezka);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// A small persistent application for the persistence engine tests.
+// TWezel (class code 2): a number and a link to the next TWezel. TLisc (class code 3): one word
+// and a link to a TWezel. TObcy: an object of any class code the test chooses, for codes that
+// have no format. Rejestr<T>: a collection that deletes its elements when the test ends.
+// Mapa_testowa: formats 0 table, 1 collection, 2 TWezel, 3 TLisc; its creation hook binds the
+// first and second collection entry of a file to the two registers it was given, and appends
+// every TWezel and TLisc it creates to its register (class code 9 creates a TObcy, which has no
+// format). Unlike an application's map, it destroys its formats, so that tests leak nothing.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <new>
+#include <ostream>
+#include <vector>
+
+#include "format_tekstu/Format_PDC_obiektow.h"
+#include "format_tekstu/Format_kolekcji.h"
+#include "format_tekstu/Format_tablicy_obiektow.h"
+#include "kolekcje/PDC_Obiekt.h"
+#include "kolekcje/TKol3.h"
+#include "trwalosc/Mapa_klas.h"
+#include "trwalosc/Tablica_obiektow.h"
+
+class TWezel final : public PDC_Obiekt {
+public:
+    explicit TWezel(std::int16_t _wartosc = 0, TWezel* _nastepny = nullptr) : wartosc(_wartosc), nastepny(_nastepny) {}
+    ~TWezel() = default;
+    std::int16_t Podaj_kod_klasy() const override { return 2; }
+
+    std::int16_t wartosc;
+    TWezel* nastepny;
+};
+
+class TLisc final : public PDC_Obiekt {
+public:
+    static constexpr std::size_t DL_SLOWA = 20;
+    explicit TLisc(const char* _slowo = "", TWezel* _wezel = nullptr) : wezel(_wezel) {
+        std::size_t i = 0;
+        for (; _slowo[i] != '\0' && i + 1 < DL_SLOWA; ++i) {
+            slowo[i] = _slowo[i];
+        }
+        slowo[i] = '\0';
+    }
+    ~TLisc() = default;
+    std::int16_t Podaj_kod_klasy() const override { return 3; }
+
+    char slowo[DL_SLOWA] = {};
+    TWezel* wezel;
+};
+
+class TObcy final : public PDC_Obiekt {
+public:
+    explicit TObcy(std::int16_t _kod_klasy) : kod_klasy(_kod_klasy) {}
+    ~TObcy() = default;
+    std::int16_t Podaj_kod_klasy() const override { return kod_klasy; }
+
+private:
+    std::int16_t kod_klasy;
+};
+
+template <class T>
+class Rejestr final : public TKol3<T> {
+public:
+    ~Rejestr() { this->Usun_kolekcje(); }
+
+    // Appends an element; false (and the element destroyed) when the collection cannot grow.
+    bool Dodaj(T* element) {
+        if (element == nullptr || this->Zmien(1) != 1 || this->Wstaw(element, this->Podaj_ile()) != 1) {
+            delete element;
+            return false;
+        }
+        return true;
+    }
+};
+
+class Format_wezla final : public Format_PDC_obiektow<TWezel> {
+public:
+    void Zachowaj_nazwe_klasy(std::ostream& plik_wy) override { Zachowaj_naglowek(plik_wy, "Nazwa_klasy", "TWezel"); }
+    void Zachowaj_atrybuty(std::ostream& plik_wy) override { plik_wy << '<' << pdc_obiekt->wartosc << std::endl; }
+    void Odtworz_atrybuty(std::istream& plik_we) override {
+        Pomin_znak(plik_we);
+        Odtworz_liczbe(plik_we, pdc_obiekt->wartosc);
+        Pomin_znak(plik_we);
+    }
+    void Zachowaj_powiazania(std::ostream& plik_wy) override { Zachowaj_powiazanie(plik_wy, "TWezel", pdc_obiekt->nastepny); }
+    void Odtworz_powiazania(std::istream& plik_we, Tablica_obiektow* tablica_obiektow) override {
+        pdc_obiekt->nastepny = Odtworz_powiazanie<TWezel>(plik_we, "TWezel", tablica_obiektow, pdc_obiekt->nastepny);
+    }
+};
+
+class Format_liscia final : public Format_PDC_obiektow<TLisc> {
+public:
+    void Zachowaj_nazwe_klasy(std::ostream& plik_wy) override { Zachowaj_naglowek(plik_wy, "Nazwa_klasy", "TLisc"); }
+    void Zachowaj_atrybuty(std::ostream& plik_wy) override { plik_wy << '<' << pdc_obiekt->slowo << std::endl; }
+    void Odtworz_atrybuty(std::istream& plik_we) override {
+        Pomin_znak(plik_we);
+        Odtworz_slowo(plik_we, pdc_obiekt->slowo);
+        Pomin_znak(plik_we);
+    }
+    void Zachowaj_powiazania(std::ostream& plik_wy) override { Zachowaj_powiazanie(plik_wy, "TWezel", pdc_obiekt->wezel); }
+    void Odtworz_powiazania(std::istream& plik_we, Tablica_obiektow* tablica_obiektow) override {
+        pdc_obiekt->wezel = Odtworz_powiazanie<TWezel>(plik_we, "TWezel", tablica_obiektow, pdc_obiekt->wezel);
+    }
+};
+
+// Destroys the formats of a map; an application's map never does.
+class Mapa_sprzatajaca : public Mapa_klas {
+public:
+    ~Mapa_sprzatajaca() override {
+        for (std::int16_t i = 0; i < formaty.Podaj_ile(); ++i) {
+            delete formaty.Podaj(i);
+        }
+    }
+    bool Dodaj(Format_obiektow* format) { return Dodaj_format(format); }
+};
+
+class Mapa_testowa final : public Mapa_sprzatajaca {
+public:
+    explicit Mapa_testowa(Rejestr<TWezel>* _wezly = nullptr, Rejestr<TLisc>* _liscie = nullptr)
+        : wezly(_wezly), liscie(_liscie) {
+        Dodaj(new (std::nothrow) Format_tablicy_obiektow);
+        Dodaj(new (std::nothrow) Format_kolekcji);
+        Dodaj(new (std::nothrow) Format_wezla);
+        Dodaj(new (std::nothrow) Format_liscia);
+    }
+
+    void Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, Tablica_obiektow* tablica) override {
+        PDC_Obiekt* obiekt = nullptr;
+        if (kod_klasy == 1) {
+            obiekt = kolekcje == 0 ? static_cast<PDC_Obiekt*>(wezly) : kolekcje == 1 ? liscie : nullptr;
+            ++kolekcje;
+        } else if (kod_klasy == 2 && wezly != nullptr) {
+            auto* wezel = new (std::nothrow) TWezel;
+            obiekt = wezly->Dodaj(wezel) ? wezel : nullptr;
+        } else if (kod_klasy == 3 && liscie != nullptr) {
+            auto* lisc = new (std::nothrow) TLisc;
+            obiekt = liscie->Dodaj(lisc) ? lisc : nullptr;
+        } else if (kod_klasy == 9) {
+            obcy.push_back(std::make_unique<TObcy>(kod_klasy));
+            obiekt = obcy.back().get();
+        }
+        if (obiekt != nullptr) {
+            obiekt->Nadaj_obiekt_ID(ID_obiektu);
+            tablica->Zarejestruj_obiekt(ID_obiektu, obiekt);
+        }
+    }
+
+private:
+    Rejestr<TWezel>* wezly;
+    Rejestr<TLisc>* liscie;
+    int kolekcje = 0;
+    std::vector<std::unique_ptr<TObcy>> obcy;
+};
