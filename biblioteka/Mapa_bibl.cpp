@@ -1,0 +1,104 @@
+#include "biblioteka/Mapa_bibl.h"
+
+#include <new>
+
+#include "biblioteka/TDane_klienta.h"
+#include "biblioteka/TPozycja.h"
+#include "biblioteka/TRezerwacja.h"
+#include "biblioteka/TTytul.h"
+#include "biblioteka/TWypozyczenie.h"
+#include "format_tekstu/Format_klienta.h"
+#include "format_tekstu/Format_kolekcji.h"
+#include "format_tekstu/Format_pozycji.h"
+#include "format_tekstu/Format_rezerwacji.h"
+#include "format_tekstu/Format_tablicy_obiektow.h"
+#include "format_tekstu/Format_tytulu.h"
+#include "format_tekstu/Format_wypozyczenia.h"
+#include "programy/Rejestry.h"
+#include "trwalosc/Tablica_obiektow.h"
+
+Mapa_bibl::Liczniki Mapa_bibl::liczniki;
+
+Mapa_bibl::Mapa_bibl() {
+    // In ascending class code; the first format that cannot be made ends the list, so the codes
+    // stay gapless and a save or load that needs a missing format is refused by the table.
+    Dodaj_format(new (std::nothrow) Format_tablicy_obiektow) && Dodaj_format(new (std::nothrow) Format_kolekcji) &&
+        Dodaj_format(new (std::nothrow) Format_tytulu) && Dodaj_format(new (std::nothrow) Format_pozycji) &&
+        Dodaj_format(new (std::nothrow) Format_klienta) && Dodaj_format(new (std::nothrow) Format_wypozyczenia) &&
+        Dodaj_format(new (std::nothrow) Format_rezerwacji);
+}
+
+namespace {
+
+// Appends a newly created object to its register at the counter's position and only then
+// registers it in the table under its saved id; an object that cannot be placed is destroyed.
+template <class T>
+void Umiesc(T* obiekt, TKol3<T>& rejestr, std::int16_t& licznik, std::int16_t ID_obiektu,
+            Tablica_obiektow* tablica_obiektow) {
+    if (obiekt == nullptr) {
+        return;
+    }
+    obiekt->Nadaj_obiekt_ID(ID_obiektu);
+    if (rejestr.Zmien(1) == 0 || rejestr.Wstaw(obiekt, licznik) == 0) {
+        delete obiekt;
+        return;
+    }
+    ++licznik;
+    tablica_obiektow->Zarejestruj_obiekt(ID_obiektu, obiekt);
+}
+
+template <class T>
+bool Pelny(const TKol3<T>& rejestr) {
+    return rejestr.Podaj_ile() >= TKol_baza::MAX_ILE;
+}
+
+}  // namespace
+
+void Mapa_bibl::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, Tablica_obiektow* _tablica_obiektow) {
+    if (_tablica_obiektow == nullptr) {
+        return;
+    }
+    switch (kod_klasy) {
+        case 1: {
+            PDC_Obiekt* const kol[] = {&Zasoby, &Pozycje, &Klienci, &Wypozyczenia, &Rezerwacje};
+            if (liczniki.ile < 5) {
+                kol[liczniki.ile]->Nadaj_obiekt_ID(ID_obiektu);
+                _tablica_obiektow->Zarejestruj_obiekt(ID_obiektu, kol[liczniki.ile]);
+                ++liczniki.ile;
+            }
+            break;
+        }
+        case 2:
+            if (!Pelny(Zasoby)) {
+                Umiesc(new (std::nothrow) TTytul("", "", "", &Pozycje, &Rezerwacje), Zasoby, liczniki.t, ID_obiektu,
+                       _tablica_obiektow);
+            }
+            break;
+        case 3:
+            if (!Pelny(Pozycje)) {
+                Umiesc(new (std::nothrow) TPozycja(0, nullptr, nullptr), Pozycje, liczniki.p, ID_obiektu,
+                       _tablica_obiektow);
+            }
+            break;
+        case 4:
+            if (!Pelny(Klienci)) {
+                Umiesc(new (std::nothrow) TDane_klienta(0, "", "", "", "", &Wypozyczenia, &Rezerwacje), Klienci,
+                       liczniki.k, ID_obiektu, _tablica_obiektow);
+            }
+            break;
+        case 5:
+            if (!Pelny(Wypozyczenia)) {
+                Umiesc(new (std::nothrow) TWypozyczenie(nullptr, nullptr), Wypozyczenia, liczniki.w, ID_obiektu,
+                       _tablica_obiektow);
+            }
+            break;
+        case 6:
+            if (!Pelny(Rezerwacje)) {
+                Umiesc(new (std::nothrow) TRezerwacja(nullptr, nullptr), Rezerwacje, liczniki.r, ID_obiektu,
+                       _tablica_obiektow);
+            }
+            break;
+        default:
+            break;  // the table's own code 0 and unknown codes create nothing
+    }
+}

@@ -1,0 +1,37 @@
+// The load-and-resave program: reads "prob1.txt", rebuilds every object and link into the five
+// registers, writes the rebuilt library at once to "prob2.txt" and prints the registers.
+#include <iostream>
+#include <new>
+
+#include "biblioteka/Mapa_bibl.h"
+#include "konsola/Konsola.h"
+#include "programy/Rejestry.h"
+#include "trwalosc/Tablica_obiektow.h"
+
+int main() {
+    konsola::Wyczysc_ekran();
+
+    Tablica_obiektow tablica_obiektow;
+    // The class map lives until the program ends and is never destroyed.
+    static Mapa_bibl* mapa_bibl = nullptr;
+    mapa_bibl = new (std::nothrow) Mapa_bibl;
+    tablica_obiektow.Nadaj_mape_klas(mapa_bibl);
+
+    tablica_obiektow.Odczytaj("prob1.txt");
+    tablica_obiektow.Zapisz("prob2.txt");
+
+    std::cout << "\nZasoby\n" << Zasoby << std::endl;
+    std::cout << "\nPozycje\n" << Pozycje << std::endl;
+    std::cout << "\nKlienci\n" << Klienci << std::endl;
+    std::cout << "\nWypozyczenia\n" << Wypozyczenia << std::endl;
+    std::cout << "\nRezerwacje\n" << Rezerwacje << std::endl;
+
+    Rezerwacje.Usun_kolekcje();
+    Wypozyczenia.Usun_kolekcje();
+    Pozycje.Usun_kolekcje();
+    Klienci.Usun_kolekcje();
+    Zasoby.Usun_kolekcje();
+
+    konsola::Czekaj_na_klawisz();
+    return 0;
+}
