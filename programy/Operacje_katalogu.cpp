@@ -1,0 +1,70 @@
+#include "programy/Operacje_katalogu.h"
+
+#include <iostream>
+#include <new>
+
+#include "biblioteka/Tekst.h"
+#include "programy/Rejestry.h"
+
+namespace {
+
+// The binary search of the sorted title register; ktory receives the position it reports.
+TTytul* Znajdz_tytul(const char* nazwa, std::int16_t& ktory) {
+    return Zasoby.TKol3<TTytul>::Szukaj(Szukaj_wg_Tytulu, ktory, nazwa);
+}
+
+// A name to show in a message; a missing one shows as an empty text.
+const char* Do_wydruku(const char* tekst) { return tekst != nullptr ? tekst : ""; }
+
+void Nie_znaleziono(const char* nazwa) {
+    std::cout << "\nNie znaleziono ksiazki o tytule " << Do_wydruku(nazwa) << std::endl;
+}
+
+}  // namespace
+
+void Wstaw_tytul(const char* a, const char* b, const char* c) {
+    // The name as the title will hold it, so that no two titles ever hold the same name.
+    char nazwa[DL_TEKSTU];
+    Kopiuj_tekst(nazwa, a);
+    std::int16_t ktory = 0;
+    if (Zasoby.TKol1<TTytul>::Szukaj(Szukaj_wg_Tytulu, ktory, nazwa) != nullptr) {
+        return;
+    }
+    TTytul* tytul = new (std::nothrow) TTytul(nazwa, b, c, &Pozycje, &Rezerwacje);
+    if (tytul == nullptr) {
+        return;
+    }
+    if (Zasoby.Zmien(1) == 0 || Zasoby.Wstaw(tytul, 0) == 0) {
+        delete tytul;
+    }
+}
+
+void Szukaj_wyswietl_zasob(const char* b) {
+    std::int16_t ktory = 0;
+    const TTytul* tytul = Znajdz_tytul(b, ktory);
+    if (tytul == nullptr) {
+        Nie_znaleziono(b);
+        return;
+    }
+    std::cout << "\nZnaleziono ksiazke: \n" << *tytul << "o indeksie: " << ktory << std::endl;
+}
+
+void Zwieksz_zasob(const char* ctytul, std::int16_t numer) {
+    std::int16_t ktory = 0;
+    TTytul* tytul = Znajdz_tytul(ctytul, ktory);
+    if (tytul == nullptr) {
+        Nie_znaleziono(ctytul);
+        return;
+    }
+    tytul->Wstaw_pozycje(nullptr, numer);
+}
+
+void Zmniejsz_zasob(const char* ctytul, std::int16_t numer) {
+    std::int16_t ktory = 0;
+    TTytul* tytul = Znajdz_tytul(ctytul, ktory);
+    if (tytul == nullptr) {
+        Nie_znaleziono(ctytul);
+        return;
+    }
+    tytul->Usun_pozycje(numer);
+}

@@ -1,0 +1,48 @@
+#include "programy/Operacje_klientow.h"
+
+#include <iostream>
+#include <new>
+
+#include "programy/Rejestry.h"
+
+namespace {
+
+void Pokaz(const TDane_klienta& klient, std::int16_t ktory) {
+    std::cout << "\nZnaleziono klienta: \n" << klient << "o indeksie: " << ktory << std::endl;
+}
+
+}  // namespace
+
+void Wstaw_klienta(const char* a, const char* b, const char* c, const char* d, std::int16_t _numer) {
+    std::int16_t ktory = 0;
+    if (Klienci.TKol1<TDane_klienta>::Szukaj(Szukaj_wg_Numeru, ktory, &_numer) != nullptr) {
+        return;
+    }
+    TDane_klienta* klient = new (std::nothrow) TDane_klienta(_numer, a, b, c, d, &Wypozyczenia, &Rezerwacje);
+    if (klient == nullptr) {
+        return;
+    }
+    if (Klienci.Zmien(1) == 0 || Klienci.Wstaw(klient, 0) == 0) {
+        delete klient;
+    }
+}
+
+void Szukaj_wyswietl(std::int16_t b) {
+    std::int16_t ktory = 0;
+    const TDane_klienta* klient = Klienci.TKol3<TDane_klienta>::Szukaj(Szukaj_wg_Numeru, ktory, &b);
+    if (klient == nullptr) {
+        std::cout << "\nNie znaleziono klienta o numerze " << b << std::endl;
+        return;
+    }
+    Pokaz(*klient, ktory);
+}
+
+void Szukaj_wyswietl(const char* b) {
+    std::int16_t ktory = 0;
+    const TDane_klienta* klient = Klienci.TKol2<TDane_klienta>::Szukaj(Szukaj_wg_Nazwiska, ktory, b);
+    if (klient == nullptr) {
+        std::cout << "\nNie znaleziono klienta o nazwisku " << (b != nullptr ? b : "") << std::endl;
+        return;
+    }
+    Pokaz(*klient, ktory);
+}

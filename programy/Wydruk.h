@@ -1,0 +1,12 @@
+// Printing a register: every element with its own printer, one key wait after each element
+// (the collection printer), then one end of line.
+#pragma once
+
+#include <iostream>
+
+#include "kolekcje/TKol1.h"
+
+template <class T>
+void Drukuj_rejestr(const TKol1<T>& k) {
+    std::cout << k << std::endl;
+}

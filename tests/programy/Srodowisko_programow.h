@@ -1,0 +1,184 @@
+// Helpers of the tests of the programs' shared module: a fixture that captures std::cout, counts
+// the key waits instead of waiting and, at the end of every test, clears the five global
+// registers and restores the resize function, the key wait and std::cout; the library state the
+// lending part of the script starts from; readers of what the registers hold; the texts that
+// titles and clients print.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kolekcje/TKol_baza.h"
+#include "konsola/Konsola.h"
+#include "programy/Operacje_katalogu.h"
+#include "programy/Operacje_klientow.h"
+#include "programy/Operacje_wypozyczen.h"
+#include "programy/Rejestry.h"
+
+inline int liczba_klawiszy = 0;
+inline void Licz_klawisz() { ++liczba_klawiszy; }
+
+// A resize function that always fails, as realloc does when memory is short.
+inline void* Odmawiajacy_realokator(void*, std::size_t) { return nullptr; }
+
+// The id the next persistent object will get; the probe itself takes that id.
+inline std::int16_t Nastepny_ID() {
+    const TPozycja sonda(0, nullptr, nullptr);
+    return sonda.Podaj_obiekt_ID();
+}
+
+inline std::string Tekst_tytulu(int n) {
+    const std::string s = std::to_string(n);
+    return "Tytul: Tytul" + s + "\nAutor: " + s + "\nISBN: " + s + "\n";
+}
+
+inline const std::string TEKST_BETACKI = "Nazwisko: Betacki\nAdres: 3\nMiasto: 3\nKod: 3\nnumer: 1\n";
+inline const std::string TEKST_GRYZECKI = "Nazwisko: Gryzecki\nAdres: 1\nMiasto: 1\nKod: 1\nnumer: 2\n";
+inline const std::string TEKST_TRELICZ = "Nazwisko: Trelicz\nAdres: 4\nMiasto: 4\nKod: 4\nnumer: 3\n";
+
+template <class T>
+std::string Tekst(const T& obiekt) {
+    std::ostringstream a;
+    a << obiekt;
+    return a.str();
+}
+
+inline std::vector<std::string> Nazwy_tytulow() {
+    std::vector<std::string> wynik;
+    for (std::int16_t i = 0; i < Zasoby.Podaj_ile(); ++i) {
+        wynik.emplace_back(Zasoby.Element(i)->Podaj_nazwe());
+    }
+    return wynik;
+}
+
+inline std::vector<std::int16_t> Numery_pozycji() {
+    std::vector<std::int16_t> wynik;
+    for (std::int16_t i = 0; i < Pozycje.Podaj_ile(); ++i) {
+        wynik.push_back(Pozycje.Element(i)->Podaj_Numer());
+    }
+    return wynik;
+}
+
+inline std::vector<std::int16_t> Numery_klientow() {
+    std::vector<std::int16_t> wynik;
+    for (std::int16_t i = 0; i < Klienci.Podaj_ile(); ++i) {
+        wynik.push_back(Klienci.Element(i)->Podaj_numer());
+    }
+    return wynik;
+}
+
+// The copy numbered `numer` in Pozycje, or null.
+inline TPozycja* Pozycja_nr(std::int16_t numer) {
+    for (std::int16_t i = 0; i < Pozycje.Podaj_ile(); ++i) {
+        if (Pozycje.Element(i)->Podaj_Numer() == numer) {
+            return Pozycje.Element(i);
+        }
+    }
+    return nullptr;
+}
+
+using Para = std::pair<std::int16_t, std::int16_t>;
+
+// Every loan as (copy number, client number), in register order. Each loan's copy must point
+// back to it.
+inline std::vector<Para> Wypozyczenia_lista() {
+    std::vector<Para> wynik;
+    for (std::int16_t i = 0; i < Wypozyczenia.Podaj_ile(); ++i) {
+        const TWypozyczenie* w = Wypozyczenia.Element(i);
+        EXPECT_EQ(w->Podaj_pozycje()->Podaj_wypozyczenie(), w);
+        wynik.emplace_back(w->Podaj_pozycje()->Podaj_Numer(), w->Podaj_klienta()->Podaj_numer());
+    }
+    return wynik;
+}
+
+// The numbers of the copies whose loan link is set, in register order.
+inline std::vector<std::int16_t> Pozycje_wypozyczone() {
+    std::vector<std::int16_t> wynik;
+    for (std::int16_t i = 0; i < Pozycje.Podaj_ile(); ++i) {
+        if (Pozycje.Element(i)->Podaj_wypozyczenie() != nullptr) {
+            wynik.push_back(Pozycje.Element(i)->Podaj_Numer());
+        }
+    }
+    return wynik;
+}
+
+// Every reservation as (title name, client number), in register order.
+inline std::vector<std::pair<std::string, std::int16_t>> Rezerwacje_lista() {
+    std::vector<std::pair<std::string, std::int16_t>> wynik;
+    for (std::int16_t i = 0; i < Rezerwacje.Podaj_ile(); ++i) {
+        const TRezerwacja* r = Rezerwacje.Element(i);
+        wynik.emplace_back(r->Podaj_tytul()->Podaj_nazwe(), r->Podaj_klienta()->Podaj_numer());
+    }
+    return wynik;
+}
+
+class Programy : public ::testing::Test {
+protected:
+    void SetUp() override {
+        poprzedni_bufor = std::cout.rdbuf(wydruk.rdbuf());
+        poprzednie_czekanie = konsola::Nadaj_czekanie(Licz_klawisz);
+        liczba_klawiszy = 0;
+    }
+
+    void TearDown() override {
+        Rezerwacje.Usun_kolekcje();
+        Wypozyczenia.Usun_kolekcje();
+        Pozycje.Usun_kolekcje();
+        Klienci.Usun_kolekcje();
+        Zasoby.Usun_kolekcje();
+        TKol_baza::Nadaj_realokator(nullptr);
+        konsola::Nadaj_czekanie(poprzednie_czekanie);
+        std::cout.rdbuf(poprzedni_bufor);
+    }
+
+    // What the operations have printed since the last call.
+    std::string Wydruk() {
+        std::string s = wydruk.str();
+        wydruk.str("");
+        return s;
+    }
+
+    // The four titles sorted by name, as the script's catalogue phase leaves them.
+    static void Zbuduj_katalog() {
+        Wstaw_tytul("Tytul4", "4", "4");
+        Wstaw_tytul("Tytul1", "1", "1");
+        Wstaw_tytul("Tytul3", "3", "3");
+        Wstaw_tytul("Tytul2", "2", "2");
+        Zasoby.Sortuj(Porownaj_wg_Tytulu);
+    }
+
+    // The state the script's lending part starts from: titles Tytul1..Tytul4 sorted by name;
+    // free copies 1 (Tytul1), 2 (Tytul2), 3 (Tytul3), 4 (Tytul4), 5 (Tytul1) sorted by number;
+    // clients Betacki (1), Gryzecki (2), Trelicz (3) sorted by number; no loans, no reservations.
+    static void Zbuduj_biblioteke() {
+        Zbuduj_katalog();
+        Zwieksz_zasob("Tytul1", 1);
+        Zwieksz_zasob("Tytul2", 2);
+        Zwieksz_zasob("Tytul3", 3);
+        Zwieksz_zasob("Tytul4", 4);
+        Zwieksz_zasob("Tytul1", 5);
+        Pozycje.Sortuj(Porownaj_wg_Numeru);
+        Wstaw_klienta("Gryzecki", "1", "1", "1", 2);
+        Wstaw_klienta("Betacki", "3", "3", "3", 1);
+        Wstaw_klienta("Trelicz", "4", "4", "4", 3);
+        Klienci.Sortuj(Porownaj_wg_Numeru);
+    }
+
+    // Adds Tytul5, a title without any copy, keeping Zasoby sorted.
+    static void Dodaj_tytul_bez_pozycji() {
+        Wstaw_tytul("Tytul5", "5", "5");
+        Zasoby.Sortuj(Porownaj_wg_Tytulu);
+    }
+
+    std::ostringstream wydruk;
+
+private:
+    std::streambuf* poprzedni_bufor = nullptr;
+    konsola::Czekanie poprzednie_czekanie = nullptr;
+};
