@@ -1,6 +1,6 @@
 """Runs a program on a pseudo-terminal and presses its keys one at a time.
 
-Usage: terminal_demo_zapis.py PROGRAM TRANSCRIPT KEYS
+Usage: terminal_klawisze.py PROGRAM TRANSCRIPT KEYS
 
 Before every key the output must have settled (nothing new for a while), the terminal must no
 longer echo (the program waits for a key) and the program must still be running; it must end
@@ -129,9 +129,9 @@ def main():
     tekst = bytes(wynik)
     if KLAWISZ in tekst:
         raise Blad("a pressed key was echoed:\n%s" % tekst.decode(errors="replace"))
-    poczatek = tekst.find(b"Tytul: ")
-    if poczatek < 0 or not tekst.startswith(b"\x1b") or CZYSZCZENIE not in tekst[:poczatek]:
+    if not tekst.startswith(b"\x1b") or CZYSZCZENIE not in tekst:
         raise Blad("the output does not begin with the screen-clear sequence: %r" % tekst[:40])
+    poczatek = tekst.find(CZYSZCZENIE) + len(CZYSZCZENIE)
     if b"\x1b" in tekst[poczatek:]:
         raise Blad("an escape sequence after the start of the output")
     tresc = tekst[poczatek:].replace(b"\r\n", b"\n")
