@@ -1,0 +1,88 @@
+// Writing the library's objects: each format writes its class's definition line by line, links
+// as the ids of the linked objects and a null link as the id -1.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Biblioteka_probna.h"
+#include "Pomocnicze.h"
+#include "format_tekstu/Format_klienta.h"
+#include "format_tekstu/Format_pozycji.h"
+#include "format_tekstu/Format_rezerwacji.h"
+#include "format_tekstu/Format_tytulu.h"
+#include "format_tekstu/Format_wypozyczenia.h"
+
+namespace {
+
+using Zapis_formatow = Biblioteka_probna;
+
+struct Przypadek_zapisu {
+    const char* opis;
+    std::string zapis;
+    std::string oczekiwany;
+};
+
+TEST_F(Zapis_formatow, KazdaKlasaZapisujeSwojeLinie) {
+    TPozycja wolna(5, &tytul, nullptr);
+    wolna.Nadaj_obiekt_ID(14);
+    TPozycja ujemna(-3, &tytul2, nullptr);
+    ujemna.Nadaj_obiekt_ID(32767);
+
+    const Przypadek_zapisu przypadki[] = {
+        {"wolna pozycja", Zapis<Format_pozycji>(wolna),
+         Linie({"<Definicja_obiektu>", "<Nazwa_klasy>TPozycja", "<Obiekt_ID><id>14", "<5", "<TTytul><id>7",
+                "<TWypozyczenie><id>-1", "<\\Definicja_obiektu>"})},
+        {"wypozyczona pozycja", Zapis<Format_pozycji>(pozycja),
+         Linie({"<Definicja_obiektu>", "<Nazwa_klasy>TPozycja", "<Obiekt_ID><id>11", "<2", "<TTytul><id>7",
+                "<TWypozyczenie><id>19", "<\\Definicja_obiektu>"})},
+        {"pozycja o ujemnym numerze", Zapis<Format_pozycji>(ujemna),
+         Linie({"<Definicja_obiektu>", "<Nazwa_klasy>TPozycja", "<Obiekt_ID><id>32767", "<-3", "<TTytul><id>8",
+                "<TWypozyczenie><id>-1", "<\\Definicja_obiektu>"})},
+        {"tytul", Zapis<Format_tytulu>(tytul),
+         Linie({"<Definicja_obiektu>", "<Nazwa_klasy>TTytul", "<Obiekt_ID><id>7", "<Tytul1", "1", "1",
+                "<\\Definicja_obiektu>"})},
+        {"klient", Zapis<Format_klienta>(klient),
+         Linie({"<Definicja_obiektu>", "<Nazwa_klasy>TDane_klienta", "<Obiekt_ID><id>15", "<2", "Gryzecki", "1",
+                "1", "1", "<\\Definicja_obiektu>"})},
+        {"wypozyczenie", Zapis<Format_wypozyczenia>(wypozyczenie),
+         Linie({"<Definicja_obiektu>", "<Nazwa_klasy>TWypozyczenie", "<Obiekt_ID><id>19", "<TPozycja><id>11",
+                "<TDane_klienta><id>15", "<\\Definicja_obiektu>"})},
+        {"rezerwacja", Zapis<Format_rezerwacji>(rezerwacja),
+         Linie({"<Definicja_obiektu>", "<Nazwa_klasy>TRezerwacja", "<Obiekt_ID><id>20", "<TTytul><id>8",
+                "<TDane_klienta><id>16", "<\\Definicja_obiektu>"})},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(p.zapis, p.oczekiwany) << p.opis;
+    }
+}
+
+TEST_F(Zapis_formatow, PustePowiazanieZapisujeIdMinusJeden) {
+    TPozycja bez_tytulu(4, nullptr, nullptr);
+    bez_tytulu.Nadaj_obiekt_ID(30);
+    TWypozyczenie puste(nullptr, nullptr);
+    puste.Nadaj_obiekt_ID(31);
+    TWypozyczenie bez_pozycji(nullptr, &klient);
+    bez_pozycji.Nadaj_obiekt_ID(32);
+    TRezerwacja pusta(nullptr, nullptr);
+    pusta.Nadaj_obiekt_ID(33);
+    TRezerwacja bez_klienta(&tytul, nullptr);
+    bez_klienta.Nadaj_obiekt_ID(34);
+
+    const Przypadek_zapisu przypadki[] = {
+        {"pozycja bez tytulu", Zapis<Format_pozycji>(bez_tytulu),
+         Naglowek("TPozycja", 30) + Linie({"<4", "<TTytul><id>-1", "<TWypozyczenie><id>-1"}) + KONIEC_DEF},
+        {"wypozyczenie bez powiazan", Zapis<Format_wypozyczenia>(puste),
+         Naglowek("TWypozyczenie", 31) + Linie({"<TPozycja><id>-1", "<TDane_klienta><id>-1"}) + KONIEC_DEF},
+        {"wypozyczenie bez pozycji", Zapis<Format_wypozyczenia>(bez_pozycji),
+         Naglowek("TWypozyczenie", 32) + Linie({"<TPozycja><id>-1", "<TDane_klienta><id>15"}) + KONIEC_DEF},
+        {"rezerwacja bez powiazan", Zapis<Format_rezerwacji>(pusta),
+         Naglowek("TRezerwacja", 33) + Linie({"<TTytul><id>-1", "<TDane_klienta><id>-1"}) + KONIEC_DEF},
+        {"rezerwacja bez klienta", Zapis<Format_rezerwacji>(bez_klienta),
+         Naglowek("TRezerwacja", 34) + Linie({"<TTytul><id>7", "<TDane_klienta><id>-1"}) + KONIEC_DEF},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(p.zapis, p.oczekiwany) << p.opis;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The library's class map: its seven formats by class code, and the creation hook that places
+// every object of a file being loaded in its register. The hook works on the five registers and
+// on counters that last for the whole run, so every hook test runs in a fresh process.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+
+#include "Mapa_testowa.h"
+#include "Pomocnicze.h"
+#include "format_tekstu/Format_klienta.h"
+#include "format_tekstu/Format_kolekcji.h"
+#include "format_tekstu/Format_pozycji.h"
+#include "format_tekstu/Format_rezerwacji.h"
+#include "format_tekstu/Format_tablicy_obiektow.h"
+#include "format_tekstu/Format_tytulu.h"
+#include "format_tekstu/Format_wypozyczenia.h"
+#include "trwalosc/Tablica_obiektow.h"
+
+namespace {
+
+template <class F>
+bool Jest(Format_obiektow* format) {
+    return dynamic_cast<F*>(format) != nullptr;
+}
+
+TEST(Mapa_bibl, FormatyWgKoduKlasy) {
+    Mapa_wlasna w;
+    Mapa_bibl& mapa = w.mapa;
+    EXPECT_EQ(mapa.Podaj_liczbe_formatow(), 7);
+    EXPECT_TRUE(Jest<Format_tablicy_obiektow>(mapa.Podaj_format_wg_kod(0)));
+    EXPECT_TRUE(Jest<Format_kolekcji>(mapa.Podaj_format_wg_kod(1)));
+    EXPECT_TRUE(Jest<Format_tytulu>(mapa.Podaj_format_wg_kod(2)));
+    EXPECT_TRUE(Jest<Format_pozycji>(mapa.Podaj_format_wg_kod(3)));
+    EXPECT_TRUE(Jest<Format_klienta>(mapa.Podaj_format_wg_kod(4)));
+    EXPECT_TRUE(Jest<Format_wypozyczenia>(mapa.Podaj_format_wg_kod(5)));
+    EXPECT_TRUE(Jest<Format_rezerwacji>(mapa.Podaj_format_wg_kod(6)));
+    EXPECT_EQ(mapa.Podaj_format_wg_kod(7), nullptr);
+    EXPECT_EQ(mapa.Podaj_format_wg_kod(-1), nullptr);
+    EXPECT_EQ(mapa.Kod_klasy_tablicy(), 0);
+    EXPECT_EQ(mapa.Podaj_format_tablicy(), mapa.Podaj_format_wg_kod(0));
+}
+
+// Without memory for its formats the map registers none, never a null one, and a table given it
+// refuses to save.
+TEST(Mapa_bibl, BezPamieciNieRejestrujeFormatow) {
+    Mapa_wlasna* w = nullptr;
+    {
+        const Straz_przydzialu straz;
+        w = new Mapa_wlasna;
+    }
+    EXPECT_EQ(w->mapa.Podaj_liczbe_formatow(), 0);
+    for (std::int16_t kod = 0; kod <= 7; ++kod) {
+        EXPECT_EQ(w->mapa.Podaj_format_wg_kod(kod), nullptr) << kod;
+    }
+    Tablica_obiektow tablica;
+    tablica.Nadaj_mape_klas(&w->mapa);
+    std::ostringstream wy;
+    EXPECT_EQ(tablica.Zapisz_do(wy), 0);
+    EXPECT_EQ(wy.str(), "");
+    delete w;
+}
+
+TEST(Mapa_bibl, KodBezKlasyNicNieTworzy) {
+    W_nowym_procesie([] {
+        Mapa_wlasna w;
+        Tablica_obiektow tablica;
+        tablica.Nadaj_mape_klas(&w.mapa);
+        for (const std::int16_t kod : {0, 7, 8, -1, INT16_MIN, INT16_MAX}) {
+            w.mapa.Odtworz_obiekt(30, kod, &tablica);
+        }
+        EXPECT_EQ(tablica.Podaj_ile(), 0);
+        Oczekuj_pustych_rejestrow();
+        EXPECT_EQ(Liczniki(), (Stan_licznikow{0, 0, 0, 0, 0, 0}));
+    });
+}
+
+// The n-th collection entry becomes Zasoby, Pozycje, Klienci, Wypozyczenia, Rezerwacje in turn
+// and takes the entry's id; a sixth creates and registers nothing and renames no register.
+TEST(Mapa_bibl, KolekcjeWiazaneZRejestramiWKolejnosci) {
+    W_nowym_procesie([] {
+        Mapa_wlasna w;
+        Tablica_obiektow tablica;
+        tablica.Nadaj_mape_klas(&w.mapa);
+        for (const std::int16_t id : {40, 41, 42, 43, 44, 45}) {
+            w.mapa.Odtworz_obiekt(id, 1, &tablica);
+        }
+        PDC_Obiekt* const oczekiwane[] = {&Zasoby, &Pozycje, &Klienci, &Wypozyczenia, &Rezerwacje};
+        ASSERT_EQ(tablica.Podaj_ile(), 5);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(tablica[i], oczekiwane[i]) << i;
+            EXPECT_EQ(oczekiwane[i]->Podaj_obiekt_ID(), 40 + i) << i;
+        }
+        EXPECT_EQ(tablica.Szukaj_ID(45), 0);
+        EXPECT_EQ(Liczniki(), (Stan_licznikow{5, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(Zasoby.Podaj_ile() + Pozycje.Podaj_ile() + Klienci.Podaj_ile() + Wypozyczenia.Podaj_ile() +
+                      Rezerwacje.Podaj_ile(),
+                  0);
+    });
+}
+
+// Every object is created empty, takes the saved id, is appended to its register and entered in
+// the table, in call order; titles and clients point to the registers.
+TEST(Mapa_bibl, ObiektyDolaczaneNaKoniecRejestrowZZapisanymId) {
+    W_nowym_procesie([] {
+        Mapa_wlasna w;
+        Tablica_obiektow tablica;
+        tablica.Nadaj_mape_klas(&w.mapa);
+        const std::int16_t wpisy[][2] = {{50, 2}, {60, 3}, {51, 2}, {70, 4}, {52, 2}, {80, 5},
+                                         {53, 2}, {90, 6}, {61, 3}, {71, 4}};
+        for (const auto& wpis : wpisy) {
+            w.mapa.Odtworz_obiekt(wpis[0], wpis[1], &tablica);
+        }
+        ASSERT_EQ(tablica.Podaj_ile(), 10);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(tablica[i]->Podaj_obiekt_ID(), wpisy[i][0]) << i;
+            EXPECT_EQ(tablica[i]->Podaj_kod_klasy(), wpisy[i][1]) << i;
+        }
+        EXPECT_EQ(Liczniki(), (Stan_licznikow{0, 4, 2, 2, 1, 1}));
+
+        ASSERT_EQ(Zasoby.Podaj_ile(), 4);
+        for (std::int16_t i = 0; i < 4; ++i) {
+            const TTytul* t = Zasoby.Element(i);
+            EXPECT_EQ(t->Podaj_obiekt_ID(), 50 + i);
+            EXPECT_EQ(tablica.Obiekt_ID(t->Podaj_obiekt_ID()), static_cast<const void*>(t));
+            EXPECT_STREQ(t->Podaj_nazwe(), "");
+            EXPECT_STREQ(t->Podaj_autora(), "");
+            EXPECT_STREQ(t->Podaj_ISBN(), "");
+            EXPECT_EQ(t->Podaj_kolekcje_pozycji(), &Pozycje);
+            EXPECT_EQ(t->Podaj_kolekcje_rezerwacji(), &Rezerwacje);
+        }
+        ASSERT_EQ(Pozycje.Podaj_ile(), 2);
+        for (std::int16_t i = 0; i < 2; ++i) {
+            const TPozycja* p = Pozycje.Element(i);
+            EXPECT_EQ(p->Podaj_obiekt_ID(), 60 + i);
+            EXPECT_EQ(p->Podaj_Numer(), 0);
+            EXPECT_EQ(p->Podaj_tytul(), nullptr);
+            EXPECT_EQ(p->Podaj_wypozyczenie(), nullptr);
+        }
+        ASSERT_EQ(Klienci.Podaj_ile(), 2);
+        for (std::int16_t i = 0; i < 2; ++i) {
+            const TDane_klienta* k = Klienci.Element(i);
+            EXPECT_EQ(k->Podaj_obiekt_ID(), 70 + i);
+            EXPECT_EQ(k->Podaj_numer(), 0);
+            EXPECT_STREQ(k->Podaj_nazwisko(), "");
+            EXPECT_EQ(k->Podaj_kolekcje_wypozyczen(), &Wypozyczenia);
+            EXPECT_EQ(k->Podaj_kolekcje_rezerwacji(), &Rezerwacje);
+        }
+        ASSERT_EQ(Wypozyczenia.Podaj_ile(), 1);
+        EXPECT_EQ(Wypozyczenia.Element(0)->Podaj_obiekt_ID(), 80);
+        EXPECT_EQ(Wypozyczenia.Element(0)->Podaj_pozycje(), nullptr);
+        EXPECT_EQ(Wypozyczenia.Element(0)->Podaj_klienta(), nullptr);
+        ASSERT_EQ(Rezerwacje.Podaj_ile(), 1);
+        EXPECT_EQ(Rezerwacje.Element(0)->Podaj_obiekt_ID(), 90);
+        EXPECT_EQ(Rezerwacje.Element(0)->Podaj_tytul(), nullptr);
+        EXPECT_EQ(Rezerwacje.Element(0)->Podaj_klienta(), nullptr);
+
+        // A later title of the same run goes to position 4.
+        w.mapa.Odtworz_obiekt(54, 2, &tablica);
+        ASSERT_EQ(Zasoby.Podaj_ile(), 5);
+        EXPECT_EQ(Zasoby.Element(4)->Podaj_obiekt_ID(), 54);
+        EXPECT_EQ(Liczniki()[1], 5);
+        Wyczysc_rejestry();
+    });
+}
+
+// An object that cannot be placed is not created: no register entry, no table entry (which would
+// point to a destroyed object), no counter step. The sanitizers see any object left behind.
+TEST(Mapa_bibl, ObiektNieUmieszczonyNieJestTworzony) {
+    W_nowym_procesie([] {
+        Mapa_wlasna w;
+        Tablica_obiektow tablica;
+        tablica.Nadaj_mape_klas(&w.mapa);
+        {
+            const Straz_przydzialu straz;
+            for (std::int16_t kod = 2; kod <= 6; ++kod) {
+                w.mapa.Odtworz_obiekt(static_cast<std::int16_t>(30 + kod), kod, &tablica);
+            }
+        }
+        EXPECT_EQ(tablica.Podaj_ile(), 0) << "przydzial zawodzi";
+        Oczekuj_pustych_rejestrow();
+        EXPECT_EQ(Liczniki(), (Stan_licznikow{0, 0, 0, 0, 0, 0}));
+        {
+            const Straz_realokatora straz(Odmawiajacy_realokator);
+            for (std::int16_t kod = 2; kod <= 6; ++kod) {
+                w.mapa.Odtworz_obiekt(static_cast<std::int16_t>(40 + kod), kod, &tablica);
+            }
+        }
+        EXPECT_EQ(tablica.Podaj_ile(), 0) << "rejestr nie rosnie";
+        Oczekuj_pustych_rejestrow();
+        EXPECT_EQ(Liczniki(), (Stan_licznikow{0, 0, 0, 0, 0, 0}));
+
+        // Afterwards the hook places objects again.
+        w.mapa.Odtworz_obiekt(50, 2, &tablica);
+        EXPECT_EQ(tablica.Podaj_ile(), 1);
+        EXPECT_EQ(Zasoby.Podaj_ile(), 1);
+        Wyczysc_rejestry();
+    });
+}
+
+// A resize function that hands out one block large enough for a full register at once, so that
+// filling a register does not copy it 32767 times.
+void* Realokator_z_zapasem(void* blok, std::size_t bajty) {
+    constexpr std::size_t ZAPAS = static_cast<std::size_t>(TKol_baza::MAX_ILE) * sizeof(void*);
+    if (bajty > ZAPAS) {
+        return nullptr;
+    }
+    return blok != nullptr ? blok : std::malloc(ZAPAS);
+}
+
+TEST(Mapa_bibl, PelnyRejestrNicNieTworzy) {
+    W_nowym_procesie([] {
+        {
+            const Straz_realokatora straz(Realokator_z_zapasem);
+            for (int i = 0; i < TKol_baza::MAX_ILE; ++i) {
+                ASSERT_EQ(Pozycje.Zmien(1), 1);
+                ASSERT_EQ(Pozycje.Wstaw(new TPozycja(1, nullptr, nullptr), Pozycje.Podaj_ile()), 1);
+            }
+        }
+        Mapa_wlasna w;
+        Tablica_obiektow tablica;
+        tablica.Nadaj_mape_klas(&w.mapa);
+        w.mapa.Odtworz_obiekt(30, 3, &tablica);
+        EXPECT_EQ(Pozycje.Podaj_ile(), TKol_baza::MAX_ILE);
+        EXPECT_EQ(tablica.Podaj_ile(), 0);
+        EXPECT_EQ(Liczniki(), (Stan_licznikow{0, 0, 0, 0, 0, 0}));
+        Wyczysc_rejestry();
+    });
+}
+
+}  // namespace

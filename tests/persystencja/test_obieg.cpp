@@ -1,0 +1,203 @@
+// The whole library saved, loaded and saved again, each step in a process of its own as the two
+// programs run: one process builds the library the build-and-save program ends with and saves
+// it; a fresh process loads that file into the registers, checks every object and link, and
+// saves again; the two files are the same text.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Mapa_testowa.h"
+#include "Pomocnicze.h"
+#include "trwalosc/Tablica_obiektow.h"
+
+namespace {
+
+TTytul* Dodaj_tytul(const char* nazwa, const char* autor, const char* ISBN) {
+    TTytul* tytul = new TTytul(nazwa, autor, ISBN, &Pozycje, &Rezerwacje);
+    if (Zasoby.Zmien(1) == 0 || Zasoby.Wstaw(tytul, 0) == 0) {
+        delete tytul;
+        return nullptr;
+    }
+    return tytul;
+}
+
+TDane_klienta* Dodaj_klienta(const char* nazwisko, const char* adres, std::int16_t numer) {
+    TDane_klienta* klient = new TDane_klienta(numer, nazwisko, adres, adres, adres, &Wypozyczenia, &Rezerwacje);
+    if (Klienci.Zmien(1) == 0 || Klienci.Wstaw(klient, 0) == 0) {
+        delete klient;
+        return nullptr;
+    }
+    return klient;
+}
+
+// The library as the build-and-save program leaves it, built in the same order so that the
+// objects take the same ids: titles Tytul4 (6), Tytul1 (7), Tytul3 (8), Tytul2 (9) sorted by
+// name; copies 1 to 5 (10 to 14) sorted by number; clients Gryzecki (2, id 15), Betacki (1, 16),
+// Trelicz (3, 17) sorted by number; copy 5 lent to Gryzecki (loan 18) and returned, copy 2 lent
+// to Gryzecki (loan 19); Tytul2 reserved by Trelicz (20).
+void Zbuduj_biblioteke() {
+    TTytul* t4 = Dodaj_tytul("Tytul4", "4", "4");
+    TTytul* t1 = Dodaj_tytul("Tytul1", "1", "1");
+    TTytul* t3 = Dodaj_tytul("Tytul3", "3", "3");
+    TTytul* t2 = Dodaj_tytul("Tytul2", "2", "2");
+    ASSERT_TRUE(t1 && t2 && t3 && t4);
+    Zasoby.Sortuj(Porownaj_wg_Tytulu);
+    t1->Wstaw_pozycje(nullptr, 1);
+    t2->Wstaw_pozycje(nullptr, 2);
+    t3->Wstaw_pozycje(nullptr, 3);
+    t4->Wstaw_pozycje(nullptr, 4);
+    t1->Wstaw_pozycje(nullptr, 5);
+    Pozycje.Sortuj(Porownaj_wg_Numeru);
+
+    TDane_klienta* gryzecki = Dodaj_klienta("Gryzecki", "1", 2);
+    Dodaj_klienta("Betacki", "3", 1);
+    TDane_klienta* trelicz = Dodaj_klienta("Trelicz", "4", 3);
+    ASSERT_TRUE(gryzecki && trelicz);
+    Klienci.Sortuj(Porownaj_wg_Numeru);
+
+    gryzecki->Dodaj_wypozyczenie(t1->Szukaj_pozycje());
+    gryzecki->Dodaj_wypozyczenie(t2->Szukaj_pozycje());
+    gryzecki->Usun_wypozyczenie(5);
+    trelicz->Dodaj_rezerwacje(t2);
+}
+
+// Checks the five registers against the library that Zbuduj_biblioteke builds.
+void Sprawdz_biblioteke() {
+    EXPECT_EQ(Klienci.Podaj_obiekt_ID(), 1);
+    EXPECT_EQ(Zasoby.Podaj_obiekt_ID(), 2);
+    EXPECT_EQ(Pozycje.Podaj_obiekt_ID(), 3);
+    EXPECT_EQ(Wypozyczenia.Podaj_obiekt_ID(), 4);
+    EXPECT_EQ(Rezerwacje.Podaj_obiekt_ID(), 5);
+
+    const char* const nazwy[] = {"Tytul1", "Tytul2", "Tytul3", "Tytul4"};
+    const std::int16_t id_tytulow[] = {7, 9, 8, 6};
+    ASSERT_EQ(Zasoby.Podaj_ile(), 4);
+    for (std::int16_t i = 0; i < 4; ++i) {
+        const TTytul* t = Zasoby.Element(i);
+        EXPECT_STREQ(t->Podaj_nazwe(), nazwy[i]);
+        EXPECT_EQ(t->Podaj_autora(), std::to_string(i + 1));
+        EXPECT_EQ(t->Podaj_ISBN(), std::to_string(i + 1));
+        EXPECT_EQ(t->Podaj_obiekt_ID(), id_tytulow[i]);
+        EXPECT_EQ(t->Podaj_kolekcje_pozycji(), &Pozycje);
+        EXPECT_EQ(t->Podaj_kolekcje_rezerwacji(), &Rezerwacje);
+    }
+
+    const std::int16_t tytul_pozycji[] = {0, 1, 2, 3, 0};  // the position in Zasoby of each copy's title
+    ASSERT_EQ(Pozycje.Podaj_ile(), 5);
+    ASSERT_EQ(Wypozyczenia.Podaj_ile(), 1);
+    const TWypozyczenie* wypozyczenie = Wypozyczenia.Element(0);
+    for (std::int16_t i = 0; i < 5; ++i) {
+        const TPozycja* p = Pozycje.Element(i);
+        EXPECT_EQ(p->Podaj_Numer(), i + 1);
+        EXPECT_EQ(p->Podaj_obiekt_ID(), 10 + i);
+        EXPECT_EQ(p->Podaj_tytul(), Zasoby.Element(tytul_pozycji[i])) << "pozycja " << i + 1;
+        EXPECT_EQ(p->Podaj_wypozyczenie(), i == 1 ? wypozyczenie : nullptr) << "pozycja " << i + 1;
+    }
+
+    const char* const nazwiska[] = {"Betacki", "Gryzecki", "Trelicz"};
+    const std::int16_t id_klientow[] = {16, 15, 17};
+    ASSERT_EQ(Klienci.Podaj_ile(), 3);
+    for (std::int16_t i = 0; i < 3; ++i) {
+        const TDane_klienta* k = Klienci.Element(i);
+        EXPECT_STREQ(k->Podaj_nazwisko(), nazwiska[i]);
+        EXPECT_EQ(k->Podaj_numer(), i + 1);
+        EXPECT_EQ(k->Podaj_obiekt_ID(), id_klientow[i]);
+        EXPECT_EQ(k->Podaj_kolekcje_wypozyczen(), &Wypozyczenia);
+        EXPECT_EQ(k->Podaj_kolekcje_rezerwacji(), &Rezerwacje);
+    }
+
+    EXPECT_EQ(wypozyczenie->Podaj_obiekt_ID(), 19);
+    EXPECT_EQ(wypozyczenie->Podaj_pozycje(), Pozycje.Element(1));
+    EXPECT_EQ(wypozyczenie->Podaj_klienta(), Klienci.Element(1));
+    ASSERT_EQ(Rezerwacje.Podaj_ile(), 1);
+    const TRezerwacja* rezerwacja = Rezerwacje.Element(0);
+    EXPECT_EQ(rezerwacja->Podaj_obiekt_ID(), 20);
+    EXPECT_EQ(rezerwacja->Podaj_tytul(), Zasoby.Element(1));
+    EXPECT_EQ(rezerwacja->Podaj_klienta(), Klienci.Element(2));
+}
+
+// Each register followed by its elements, in register order: the order of a saved table.
+template <class T>
+void Dopisz(std::vector<const PDC_Obiekt*>& wpisy, const TKol3<T>& rejestr) {
+    wpisy.push_back(&rejestr);
+    for (std::int16_t i = 0; i < rejestr.Podaj_ile(); ++i) {
+        wpisy.push_back(rejestr.Element(i));
+    }
+}
+
+std::vector<const PDC_Obiekt*> Wpisy_rejestrow() {
+    std::vector<const PDC_Obiekt*> wpisy;
+    Dopisz(wpisy, Zasoby);
+    Dopisz(wpisy, Pozycje);
+    Dopisz(wpisy, Klienci);
+    Dopisz(wpisy, Wypozyczenia);
+    Dopisz(wpisy, Rezerwacje);
+    return wpisy;
+}
+
+std::vector<const PDC_Obiekt*> Wpisy_tablicy(const Tablica_obiektow& tablica) {
+    std::vector<const PDC_Obiekt*> wpisy;
+    for (int i = 0; tablica[i] != nullptr; ++i) {
+        wpisy.push_back(tablica[i]);
+    }
+    return wpisy;
+}
+
+// The table section of the saved library: (class code, id) of every entry.
+const std::string SEKCJA_TABLICY = [] {
+    const int wpisy[][2] = {{1, 2},  {2, 7},  {2, 9},  {2, 8},  {2, 6},  {1, 3},  {3, 10}, {3, 11}, {3, 12}, {3, 13},
+                            {3, 14}, {1, 1},  {4, 16}, {4, 15}, {4, 17}, {1, 4},  {5, 19}, {1, 5},  {6, 20}};
+    std::string tekst = Linie({"<Definicja_obiektu>", "<Nazwa_klasy>Tablica_obiektow", "<Tablica_obiektow>"});
+    for (const auto& wpis : wpisy) {
+        tekst += Linie({"<Kod_klasy>" + std::to_string(wpis[0]), "<Obiekt_ID><id>" + std::to_string(wpis[1])});
+    }
+    return tekst + Linie({"<\\Tablica_obiektow>", "<\\Definicja_obiektu>"});
+}();
+
+using Obieg_biblioteki = Folder_wspolny;
+
+TEST_F(Obieg_biblioteki, ZapisOdczytZapisDajeTenSamPlikIWszystkiePowiazania) {
+    const std::string prob1 = Sciezka("prob1.txt");
+    const std::string prob2 = Sciezka("prob2.txt");
+
+    W_nowym_procesie([&] {
+        Zbuduj_biblioteke();
+        Sprawdz_biblioteke();
+        Mapa_wlasna w;
+        Tablica_obiektow tablica;
+        tablica.Nadaj_mape_klas(&w.mapa);
+        Zasoby.Zarejestruj_w_tablicy(&tablica);
+        Pozycje.Zarejestruj_w_tablicy(&tablica);
+        Klienci.Zarejestruj_w_tablicy(&tablica);
+        Wypozyczenia.Zarejestruj_w_tablicy(&tablica);
+        Rezerwacje.Zarejestruj_w_tablicy(&tablica);
+        EXPECT_EQ(tablica.Zapisz(prob1.c_str()), 1);
+        Wyczysc_rejestry();
+    });
+    const std::string zapisany = Czytaj_plik(prob1);
+    ASSERT_EQ(zapisany.substr(0, SEKCJA_TABLICY.size()), SEKCJA_TABLICY);
+    // The copy on loan and its loan, as written.
+    EXPECT_NE(zapisany.find(Naglowek("TPozycja", 11) + Linie({"<2", "<TTytul><id>9", "<TWypozyczenie><id>19"})),
+              std::string::npos);
+    EXPECT_NE(zapisany.find(Naglowek("TWypozyczenie", 19) + Linie({"<TPozycja><id>11", "<TDane_klienta><id>15"})),
+              std::string::npos);
+    EXPECT_NE(zapisany.find(Naglowek("TRezerwacja", 20) + Linie({"<TTytul><id>9", "<TDane_klienta><id>17"})),
+              std::string::npos);
+
+    W_nowym_procesie([&] {
+        Mapa_wlasna w;
+        Tablica_obiektow tablica;
+        tablica.Nadaj_mape_klas(&w.mapa);
+        ASSERT_EQ(tablica.Odczytaj(prob1.c_str()), 1);
+        Sprawdz_biblioteke();
+        EXPECT_EQ(Wpisy_tablicy(tablica), Wpisy_rejestrow());
+        EXPECT_EQ(Liczniki(), (Stan_licznikow{5, 4, 5, 3, 1, 1}));
+        EXPECT_EQ(tablica.Zapisz(prob2.c_str()), 1);
+        Wyczysc_rejestry();
+    });
+    EXPECT_EQ(Czytaj_plik(prob2), zapisany);
+}
+
+}  // namespace
