@@ -55,7 +55,8 @@ bool Pelny(const TKol3<T>& rejestr) {
 }  // namespace
 
 void Mapa_bibl::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, Tablica_obiektow* _tablica_obiektow) {
-    if (_tablica_obiektow == nullptr) {
+    // Without a format for its class an object could not be read: none is created.
+    if (_tablica_obiektow == nullptr || Podaj_format_obiektu(kod_klasy) == nullptr) {
         return;
     }
     switch (kod_klasy) {

@@ -8,6 +8,7 @@
 #include "biblioteka/TRezerwacja.h"
 #include "biblioteka/TTytul.h"
 #include "biblioteka/TWypozyczenie.h"
+#include "biblioteka/Znak.h"
 
 TDane_klienta::TDane_klienta(std::int16_t n, const char* a, const char* b, const char* c, const char* d,
                              TKol1<TWypozyczenie>* _wypozyczenia, TKol1<TRezerwacja>* _rezerwacje)
@@ -95,17 +96,6 @@ void TDane_klienta::Usun_rezerwacje(TTytul* _tytul) {
     }
     rezerwacje->_Usun(ktory);
 }
-
-namespace {
-
-std::int16_t Znak_roznicy(std::int16_t x, std::int16_t y) { return static_cast<std::int16_t>((x > y) - (x < y)); }
-
-std::int16_t Znak_porownania(const char* x, const char* y) {
-    const int wynik = std::strcmp(x, y);
-    return static_cast<std::int16_t>((wynik > 0) - (wynik < 0));
-}
-
-}  // namespace
 
 std::int16_t Porownaj_wg_Nazwiska(const TDane_klienta** a, const TDane_klienta** b) {
     return Znak_porownania((*a)->Podaj_nazwisko(), (*b)->Podaj_nazwisko());

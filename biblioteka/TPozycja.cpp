@@ -3,15 +3,10 @@
 #include <ostream>
 
 #include "biblioteka/TTytul.h"
+#include "biblioteka/Znak.h"
 
 TPozycja::TPozycja(std::int16_t _numer, TTytul* _tytul, TWypozyczenie* _wypozyczenie)
     : Numer(_numer), tytul(_tytul), wypozyczenie(_wypozyczenie) {}
-
-namespace {
-
-std::int16_t Znak_roznicy(std::int16_t x, std::int16_t y) { return static_cast<std::int16_t>((x > y) - (x < y)); }
-
-}  // namespace
 
 std::int16_t Porownaj_wg_Numeru(const TPozycja** a, const TPozycja** b) {
     return Znak_roznicy((*a)->Podaj_Numer(), (*b)->Podaj_Numer());

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "biblioteka/TPozycja.h"
+#include "biblioteka/Znak.h"
 
 TTytul::TTytul(const char* a, const char* b, const char* c, TKol1<TPozycja>* _pozycje,
                TKol1<TRezerwacja>* _rezerwacje)
@@ -51,15 +52,6 @@ void TTytul::Usun_pozycje(std::int16_t _numer) {
     }
     pozycje->_Usun(ktory);
 }
-
-namespace {
-
-std::int16_t Znak_porownania(const char* x, const char* y) {
-    const int wynik = std::strcmp(x, y);
-    return static_cast<std::int16_t>((wynik > 0) - (wynik < 0));
-}
-
-}  // namespace
 
 std::int16_t Porownaj_wg_Tytulu(const TTytul** a, const TTytul** b) {
     return Znak_porownania((*a)->Podaj_nazwe(), (*b)->Podaj_nazwe());

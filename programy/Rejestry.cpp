@@ -6,3 +6,11 @@ TKol3<TTytul> Zasoby;
 TKol3<TPozycja> Pozycje;
 TKol3<TWypozyczenie> Wypozyczenia;
 TKol3<TRezerwacja> Rezerwacje;
+
+void Wyczysc_rejestry() {
+    Rezerwacje.Usun_kolekcje();
+    Wypozyczenia.Usun_kolekcje();
+    Pozycje.Usun_kolekcje();
+    Klienci.Usun_kolekcje();
+    Zasoby.Usun_kolekcje();
+}

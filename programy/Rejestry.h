@@ -19,3 +19,7 @@ extern TKol3<TTytul> Zasoby;               // id 2: all titles
 extern TKol3<TPozycja> Pozycje;            // id 3: all copies of all titles
 extern TKol3<TWypozyczenie> Wypozyczenia;  // id 4: all loans
 extern TKol3<TRezerwacja> Rezerwacje;      // id 5: all reservations
+
+// Clears the registers with Usun_kolekcje, destroying every element, in the order Rezerwacje,
+// Wypozyczenia, Pozycje, Klienci, Zasoby.
+void Wyczysc_rejestry();

@@ -96,11 +96,7 @@ void Skrypt_zapisu() {
     tablica_obiektow.Zapisz("prob1.txt");
 
     // The table refers to the registers' elements: it is not used after they are cleared.
-    Rezerwacje.Usun_kolekcje();
-    Wypozyczenia.Usun_kolekcje();
-    Pozycje.Usun_kolekcje();
-    Klienci.Usun_kolekcje();
-    Zasoby.Usun_kolekcje();
+    Wyczysc_rejestry();
 
     konsola::Czekaj_na_klawisz();
 }

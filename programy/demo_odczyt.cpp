@@ -26,11 +26,7 @@ int main() {
     std::cout << "\nWypozyczenia\n" << Wypozyczenia << std::endl;
     std::cout << "\nRezerwacje\n" << Rezerwacje << std::endl;
 
-    Rezerwacje.Usun_kolekcje();
-    Wypozyczenia.Usun_kolekcje();
-    Pozycje.Usun_kolekcje();
-    Klienci.Usun_kolekcje();
-    Zasoby.Usun_kolekcje();
+    Wyczysc_rejestry();
 
     konsola::Czekaj_na_klawisz();
     return 0;
