@@ -1,0 +1,32 @@
+// Checks of the five registers after anything that may have gone wrong: every element is there,
+// held once, printable, its texts terminated within their fields, and every link either null or
+// pointing to a live object of the right class, which is an element of that class's register.
+// Also the common steps of the tests: loading "prob1.txt" as demo_odczyt does, clearing the
+// registers (Wyczysc_rejestry of programy/Rejestry.h), and a temporary folder.
+#pragma once
+
+#include <string>
+
+class Tablica_obiektow;
+
+// The first inconsistency of the five registers, or an empty text.
+std::string Niespojnosc_rejestrow();
+// The same for the registers, and every entry of the table is a register or one of their elements.
+std::string Niespojnosc(const Tablica_obiektow& tablica);
+// Every element of the five registers, printed with its own output operator (no key waits).
+std::string Wydruk_rejestrow();
+
+// Loads "prob1.txt" from the current folder into the empty registers as demo_odczyt does, checks
+// them, saves the table to "prob2.txt", prints and clears the registers. Returns the first fault
+// found, or an empty text. wynik receives Odczytaj's result; `dodatkowe`, when given, runs on the
+// loaded registers before they are cleared and returns a fault of its own or an empty text.
+std::string Wczytaj_jak_demo_odczyt(int* wynik = nullptr, std::string (*dodatkowe)(const Tablica_obiektow&) = nullptr);
+
+// Key waits that do nothing.
+void Bez_czekania();
+
+// A new folder under the system's temporary folder, readable by everyone; empty on failure.
+std::string Nowy_folder();
+void Usun_folder(const std::string& folder);
+std::string Czytaj_plik(const std::string& sciezka);
+void Pisz_plik(const std::string& sciezka, const std::string& tresc);
