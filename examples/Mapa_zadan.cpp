@@ -1,0 +1,51 @@
+#include "Mapa_zadan.h"
+
+#include <new>
+
+#include "Format_zadania.h"
+#include "format_tekstu/Format_kolekcji.h"
+#include "format_tekstu/Format_tablicy_obiektow.h"
+#include "trwalosc/Tablica_obiektow.h"
+
+Mapa_zadan::Mapa_zadan(TKol3<TZadanie>& _plan) : plan(_plan) {
+    // In ascending class code from 0; a format that cannot be made ends the list, and the table
+    // then refuses a save or load that would need it.
+    Dodaj_format(new (std::nothrow) Format_tablicy_obiektow) && Dodaj_format(new (std::nothrow) Format_kolekcji) &&
+        Dodaj_format(new (std::nothrow) Format_zadania);
+}
+
+Mapa_zadan::~Mapa_zadan() {
+    for (std::int16_t kod = 0; kod < Podaj_liczbe_formatow(); ++kod) {
+        delete Podaj_format_wg_kod(kod);
+    }
+}
+
+void Mapa_zadan::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, Tablica_obiektow* _tablica_obiektow) {
+    if (_tablica_obiektow == nullptr) {
+        return;
+    }
+    if (kod_klasy == 1) {
+        // The plan is the file's one collection; its elements follow it in the table section.
+        if (!plan_zwiazany) {
+            plan_zwiazany = true;
+            plan.Nadaj_obiekt_ID(ID_obiektu);
+            _tablica_obiektow->Zarejestruj_obiekt(ID_obiektu, &plan);
+        }
+        return;
+    }
+    if (kod_klasy != 2) {
+        return;  // the table's own code and unknown codes create nothing
+    }
+    TZadanie* zadanie = new (std::nothrow) TZadanie("", 0, nullptr);
+    if (zadanie == nullptr) {
+        return;
+    }
+    // Appended at the end, so the plan keeps the order of the file; the definition read in the
+    // second pass fills the name, the priority and the link.
+    if (plan.Zmien(1) == 0 || plan.Wstaw(zadanie, plan.Podaj_ile()) == 0) {
+        delete zadanie;
+        return;
+    }
+    zadanie->Nadaj_obiekt_ID(ID_obiektu);
+    _tablica_obiektow->Zarejestruj_obiekt(ID_obiektu, zadanie);
+}
