@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Memory check of both programs under valgrind memcheck: no invalid read or write, no use of an
 # uninitialised value, no byte definitely or indirectly lost. The programs are built dynamically
-# linked (DEMO_STATIC OFF: valgrind cannot follow the allocator of a static binary), without
-# optimisation, and run with no standard input, so every key wait returns at once.
+# linked (DEMO_STATIC OFF: valgrind cannot follow the allocator of a static binary), once without
+# optimisation and once optimised as they are shipped (the optimiser may drop what keeps a block
+# reachable), and run with no standard input, so every key wait returns at once.
 #
-#   tests/odpornosc/memcheck.sh [BUILD_FOLDER]      (default: build/memcheck)
+#   tests/odpornosc/memcheck.sh [BUILD_FOLDER]      (default: build/memcheck; one sub-folder per build)
 #
 # Runs: demo_zapis in an empty folder; demo_odczyt on the file demo_zapis wrote, with no
 # "prob1.txt", with a folder, an empty file and an unreadable file (readable to root) in its
@@ -25,12 +26,6 @@ if ! command -v valgrind >/dev/null; then
   echo "memcheck: valgrind is needed (Debian package valgrind)" >&2
   exit 1
 fi
-
-cmake -S "$zrodla" -B "$budowa" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ \
-  -DDEMO_STATIC=OFF -DDEMO_TESTS=OFF >/dev/null
-cmake --build "$budowa" --target demo_zapis demo_odczyt
-zapis="$budowa/programy/demo_zapis"
-odczyt="$budowa/programy/demo_odczyt"
 
 praca="$(mktemp -d "${TMPDIR:-/tmp}/memcheck.XXXXXX")"
 trap 'chmod -R u+rwx "$praca" 2>/dev/null; rm -rf "$praca"' EXIT
@@ -56,48 +51,56 @@ Sprawdz() {  # name, program, folder
 }
 
 Folder() {  # name; a new empty folder
-  mkdir -p "$praca/$1"
-  echo "$praca/$1"
+  mkdir -p "$praca/$rodzaj/$1"
+  echo "$praca/$rodzaj/$1"
 }
 
-f=$(Folder zapis)
-Sprawdz demo_zapis "$zapis" "$f"
-if [[ ! -s "$f/prob1.txt" ]]; then
-  echo "memcheck: demo_zapis wrote no prob1.txt"
-  bledy=$((bledy + 1))
-fi
-zapisany="$f/prob1.txt"
+for rodzaj in Debug RelWithDebInfo; do
+  cmake -S "$zrodla" -B "$budowa/$rodzaj" -G Ninja -DCMAKE_BUILD_TYPE="$rodzaj" -DCMAKE_CXX_COMPILER=g++ \
+    -DDEMO_STATIC=OFF -DDEMO_TESTS=OFF >/dev/null
+  cmake --build "$budowa/$rodzaj" --target demo_zapis demo_odczyt
+  zapis="$budowa/$rodzaj/programy/demo_zapis"
+  odczyt="$budowa/$rodzaj/programy/demo_odczyt"
 
-f=$(Folder odczyt)
-cp "$zapisany" "$f/prob1.txt"
-Sprawdz demo_odczyt "$odczyt" "$f"
-if ! cmp -s "$f/prob1.txt" "$f/prob2.txt"; then
-  echo "memcheck: demo_odczyt: prob2.txt differs from prob1.txt"
-  bledy=$((bledy + 1))
-fi
+  f=$(Folder zapis)
+  Sprawdz "$rodzaj demo_zapis" "$zapis" "$f"
+  if [[ ! -s "$f/prob1.txt" ]]; then
+    echo "memcheck: $rodzaj demo_zapis wrote no prob1.txt"
+    bledy=$((bledy + 1))
+  fi
+  zapisany="$f/prob1.txt"
 
-f=$(Folder brak_pliku)
-Sprawdz "demo_odczyt without prob1.txt" "$odczyt" "$f"
+  f=$(Folder odczyt)
+  cp "$zapisany" "$f/prob1.txt"
+  Sprawdz "$rodzaj demo_odczyt" "$odczyt" "$f"
+  if ! cmp -s "$f/prob1.txt" "$f/prob2.txt"; then
+    echo "memcheck: $rodzaj demo_odczyt: prob2.txt differs from prob1.txt"
+    bledy=$((bledy + 1))
+  fi
 
-f=$(Folder folder)
-mkdir "$f/prob1.txt"
-Sprawdz "demo_odczyt with a folder as prob1.txt" "$odczyt" "$f"
+  f=$(Folder brak_pliku)
+  Sprawdz "$rodzaj demo_odczyt without prob1.txt" "$odczyt" "$f"
 
-f=$(Folder pusty)
-: >"$f/prob1.txt"
-Sprawdz "demo_odczyt with an empty prob1.txt" "$odczyt" "$f"
+  f=$(Folder folder)
+  mkdir "$f/prob1.txt"
+  Sprawdz "$rodzaj demo_odczyt with a folder as prob1.txt" "$odczyt" "$f"
 
-f=$(Folder nieczytelny)
-cp "$zapisany" "$f/prob1.txt"
-chmod 000 "$f/prob1.txt"
-Sprawdz "demo_odczyt with an unreadable prob1.txt" "$odczyt" "$f"
+  f=$(Folder pusty)
+  : >"$f/prob1.txt"
+  Sprawdz "$rodzaj demo_odczyt with an empty prob1.txt" "$odczyt" "$f"
 
-shopt -s nullglob
-for plik in "$zrodla"/fuzz/ziarna/* "$zrodla"/tests/odpornosc/przypadki/*; do
-  nazwa="demo_odczyt on $(basename "$(dirname "$plik")")/$(basename "$plik")"
-  f=$(Folder "p$przebiegi")
-  cp "$plik" "$f/prob1.txt"
-  Sprawdz "$nazwa" "$odczyt" "$f"
+  f=$(Folder nieczytelny)
+  cp "$zapisany" "$f/prob1.txt"
+  chmod 000 "$f/prob1.txt"
+  Sprawdz "$rodzaj demo_odczyt with an unreadable prob1.txt" "$odczyt" "$f"
+
+  shopt -s nullglob
+  for plik in "$zrodla"/fuzz/ziarna/* "$zrodla"/tests/odpornosc/przypadki/*; do
+    nazwa="$rodzaj demo_odczyt on $(basename "$(dirname "$plik")")/$(basename "$plik")"
+    f=$(Folder "p$przebiegi")
+    cp "$plik" "$f/prob1.txt"
+    Sprawdz "$nazwa" "$odczyt" "$f"
+  done
 done
 
 echo "memcheck: $((przebiegi - bledy)) passed, $bledy failed"
