@@ -8,6 +8,7 @@
 #
 #   fuzz/fuzz.sh [-t SECONDS] [-j INSTANCES] [-b BUILD_FOLDER] [-o OUTPUT_FOLDER]
 #
+# The fuzzer splices the words of the file format from fuzz/slownik.txt into its inputs.
 # Defaults: 120 seconds, up to 4 instances (one per core, one core left free), the build folder
 # build/fuzz of the `fuzz` preset, the output in a new folder under /dev/shm (or TMPDIR), removed
 # when the run passes (an output folder given with -o is kept). The
@@ -109,7 +110,7 @@ for ((i = 0; i < instancje; i++)); do
   mkdir -p "$katalog"
   # Each instance works in its own folder: the program reads and writes there.
   (cd "$katalog" && exec timeout -k 10 $((czas + 120)) afl-fuzz "${rola[@]}" -i "$wyniki/wejscie" -o "$wyniki/wyjscie" \
-      -m none -t 2000 -V "$czas" -f prob1.txt -- "$program") >"$wyniki/f$i.log" 2>&1 &
+      -m none -t 2000 -V "$czas" -x "$zrodla/fuzz/slownik.txt" -f prob1.txt -- "$program") >"$wyniki/f$i.log" 2>&1 &
   pids+=($!)
 done
 status=0
