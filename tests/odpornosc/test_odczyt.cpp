@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -150,6 +149,9 @@ struct Szkoda {
     std::string (*sprawdz)(const Tablica_obiektow&);
 };
 
+// The name of a title, or a mark when there is no title.
+std::string Nazwa(const TTytul* t) { return t != nullptr ? t->Podaj_nazwe() : "(no title)"; }
+
 std::string Oczekuj(bool warunek, const char* opis) { return warunek ? std::string() : std::string(opis) + "; counts " + Liczby(); }
 
 const Szkoda SZKODY[] = {
@@ -180,8 +182,8 @@ const Szkoda SZKODY[] = {
     // before them; a second collection entry binds the next register.
     {"powtorzone_wpisy.txt",
      [](const Tablica_obiektow& t) {
-         return Oczekuj(Liczby() == "2 1 1 0 0" && t.Podaj_ile() == 6 && std::strcmp(Zasoby.Element(0)->Podaj_nazwe(), "Pierwszy") == 0 &&
-                            Zasoby.Element(1)->Podaj_nazwe()[0] == '\0' && Klienci.Podaj_obiekt_ID() == 3 &&
+         return Oczekuj(Liczby() == "2 1 1 0 0" && t.Podaj_ile() == 6 && Nazwa(Zasoby.Element(0)) == "Pierwszy" &&
+                            Nazwa(Zasoby.Element(1)).empty() && Klienci.Podaj_obiekt_ID() == 3 &&
                             Wypozyczenia.Podaj_obiekt_ID() == 1,
                         "duplicates are kept in the registers, dropped from the table");
      }},
@@ -203,8 +205,8 @@ const Szkoda SZKODY[] = {
     {"ponad_100_wpisow.txt",
      [](const Tablica_obiektow& t) {
          return Oczekuj(Liczby() == "120 1 0 0 0" && t.Podaj_ile() == Tablica_obiektow::MAX_OB &&
-                            std::strcmp(Zasoby.Element(98)->Podaj_nazwe(), "T98") == 0 &&
-                            Zasoby.Element(99)->Podaj_nazwe()[0] == '\0' && Pozycje.Element(0)->Podaj_tytul() == nullptr,
+                            Nazwa(Zasoby.Element(98)) == "T98" &&
+                            Nazwa(Zasoby.Element(99)).empty() && Pozycje.Element(0)->Podaj_tytul() == nullptr,
                         "the table stops at 100 entries");
      }},
     // Values longer than their fields are cut to 19 characters; numbers beyond 16 bits are not

@@ -53,7 +53,9 @@ struct Migawka {
 long wywolania = 0;
 long odmowa_od = 0;
 bool odmowa_kazdej_dalszej = false;
-std::unordered_map<const void*, std::size_t> rozmiary;  // bytes of each slot array handed out
+// Bytes of each slot array handed out, by address (an integer: a released block's address is
+// not used as a pointer again).
+std::unordered_map<std::uintptr_t, std::size_t> rozmiary;
 long numer_przy_poprzednim = 0;  // the last tracked allocation before the previous resize
 const void* kandydat = nullptr;  // the object made for an insertion that was refused
 long kandydat_przy = 0;          // the call that refused it
@@ -97,7 +99,8 @@ void* Realokator(void* blok, std::size_t bajty) {
     Sprawdz_kandydata("the next resize");
     ++wywolania;
     const bool odmowa = odmowa_od != 0 && (odmowa_kazdej_dalszej ? wywolania >= odmowa_od : wywolania == odmowa_od);
-    const std::size_t dawne = blok != nullptr ? rozmiary[blok] : 0;
+    const auto adres = reinterpret_cast<std::uintptr_t>(blok);
+    const std::size_t dawne = blok != nullptr ? rozmiary[adres] : 0;
     const long numer_poprzedni = numer_przy_poprzednim;
     numer_przy_poprzednim = przydzialy::Ostatni_numer();
     if (odmowa) {
@@ -115,8 +118,8 @@ void* Realokator(void* blok, std::size_t bajty) {
     }
     void* nowy = std::realloc(blok, bajty);
     if (nowy != nullptr) {
-        rozmiary.erase(blok);
-        rozmiary[nowy] = bajty;
+        rozmiary.erase(adres);
+        rozmiary[reinterpret_cast<std::uintptr_t>(nowy)] = bajty;
     }
     return nowy;
 }
