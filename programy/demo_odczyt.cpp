@@ -1,5 +1,6 @@
 // The load-and-resave program: reads "prob1.txt", rebuilds every object and link into the five
 // registers, writes the rebuilt library at once to "prob2.txt" and prints the registers.
+#include <ios>
 #include <iostream>
 #include <new>
 
@@ -9,6 +10,9 @@
 #include "trwalosc/Tablica_obiektow.h"
 
 int main() {
+    // Nothing writes through C's stdio: std::cout keeps a buffer of its own, still flushed at
+    // every end of line.
+    std::ios_base::sync_with_stdio(false);
     konsola::Wyczysc_ekran();
 
     Tablica_obiektow tablica_obiektow;

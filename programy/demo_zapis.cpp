@@ -1,8 +1,13 @@
 // The build-and-save program: builds the library through a fixed script, prints it as it goes and
 // saves it to "prob1.txt".
+#include <ios>
+
 #include "programy/Skrypt_zapisu.h"
 
 int main() {
+    // Nothing writes through C's stdio: std::cout keeps a buffer of its own, still flushed at
+    // every end of line.
+    std::ios_base::sync_with_stdio(false);
     Skrypt_zapisu();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <sys/stat.h>
@@ -191,5 +192,19 @@ int Tablica_obiektow::Odczytaj(const char* nazwa) {
     if (!plik_we.is_open()) {
         return 0;
     }
-    return Odczytaj_z(plik_we);
+    // A tag that does not match makes the reader return to where the tag began, which on a file
+    // stream is a seek of the file each time; a file of the usual size is therefore read whole
+    // and both passes run on its text in memory. A larger file is read from the stream itself.
+    constexpr std::size_t MAX_W_PAMIECI = std::size_t{1} << 20;
+    std::string tekst;
+    char bufor[8192];
+    for (std::streamsize n = 0; tekst.size() <= MAX_W_PAMIECI && (n = plik_we.rdbuf()->sgetn(bufor, sizeof bufor)) > 0;) {
+        tekst.append(bufor, static_cast<std::size_t>(n));
+    }
+    if (tekst.size() > MAX_W_PAMIECI) {
+        plik_we.seekg(0);
+        return plik_we ? Odczytaj_z(plik_we) : 0;
+    }
+    std::istringstream plik_w_pamieci(std::move(tekst));
+    return Odczytaj_z(plik_w_pamieci);
 }
