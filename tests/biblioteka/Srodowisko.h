@@ -1,15 +1,14 @@
 // Helpers of the library domain tests: a fixture with its own copy, loan and reservation
-// collections (never the programs' registers), two titles and two clients bound to them;
-// guards that restore the resize function, the console's key wait and the nothrow allocation;
-// and small readers of what a collection holds and of what an object prints.
+// collections (never the programs' registers), two titles and two clients bound to them, and
+// the texts those titles and clients print. The readers of what a collection holds and of what
+// an object prints, and the next object id, come from the shared test support.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <sstream>
+#include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "biblioteka/TDane_klienta.h"
 #include "biblioteka/TPozycja.h"
@@ -17,73 +16,9 @@
 #include "biblioteka/TTytul.h"
 #include "biblioteka/TWypozyczenie.h"
 #include "kolekcje/TKol3.h"
-#include "kolekcje/TKol_baza.h"
-#include "konsola/Konsola.h"
-
-// Makes every `new (std::nothrow)` of this test program fail while it lives (Przydzial.cpp).
-class Straz_przydzialu {
-public:
-    Straz_przydzialu();
-    ~Straz_przydzialu();
-    Straz_przydzialu(const Straz_przydzialu&) = delete;
-    Straz_przydzialu& operator=(const Straz_przydzialu&) = delete;
-};
-
-class Straz_realokatora {
-public:
-    explicit Straz_realokatora(TKol_baza::Realokator r) : poprzedni(TKol_baza::Nadaj_realokator(r)) {}
-    ~Straz_realokatora() { TKol_baza::Nadaj_realokator(poprzedni); }
-    Straz_realokatora(const Straz_realokatora&) = delete;
-    Straz_realokatora& operator=(const Straz_realokatora&) = delete;
-
-private:
-    TKol_baza::Realokator poprzedni;
-};
-
-class Straz_czekania {
-public:
-    explicit Straz_czekania(konsola::Czekanie c) : poprzednie(konsola::Nadaj_czekanie(c)) {}
-    ~Straz_czekania() { konsola::Nadaj_czekanie(poprzednie); }
-    Straz_czekania(const Straz_czekania&) = delete;
-    Straz_czekania& operator=(const Straz_czekania&) = delete;
-
-private:
-    konsola::Czekanie poprzednie;
-};
-
-// A resize function that always fails, as realloc does when memory is short.
-inline void* Odmawiajacy_realokator(void*, std::size_t) { return nullptr; }
-
-// The id the next persistent object will get; the probe itself takes that id.
-inline std::int16_t Nastepny_ID() {
-    const TPozycja sonda(0, nullptr, nullptr);
-    return sonda.Podaj_obiekt_ID();
-}
-
-template <class T>
-std::string Wydruk(const T& obiekt) {
-    std::ostringstream a;
-    a << obiekt;
-    return a.str();
-}
-
-inline std::vector<std::int16_t> Numery(const TKol1<TPozycja>& k) {
-    std::vector<std::int16_t> wynik;
-    for (std::int16_t i = 0; i < k.Podaj_ile(); ++i) {
-        wynik.push_back(k.Element(i)->Podaj_Numer());
-    }
-    return wynik;
-}
-
-// The copy numbered `numer` in k, or null.
-inline TPozycja* Pozycja_nr(const TKol1<TPozycja>& k, std::int16_t numer) {
-    for (std::int16_t i = 0; i < k.Podaj_ile(); ++i) {
-        if (k.Element(i)->Podaj_Numer() == numer) {
-            return k.Element(i);
-        }
-    }
-    return nullptr;
-}
+#include "wspolne/Jako_tekst.h"
+#include "wspolne/Nastepny_ID.h"
+#include "wspolne/Odczyt_pozycji.h"
 
 class Biblioteka : public ::testing::Test {
 protected:

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "Srodowisko.h"
+#include "wspolne/Liczone_czekanie.h"
+#include "wspolne/Straz_przydzialu.h"
+#include "wspolne/Straz_realokatora.h"
 
 namespace {
 
@@ -15,9 +18,6 @@ using Wektor = std::vector<std::int16_t>;
 
 using Wypozyczenia_klienta = Biblioteka;
 using Rezerwacje_klienta = Biblioteka;
-
-int czekania = 0;
-void Policz_czekanie() { ++czekania; }
 
 // The copy numbers of the loans, in collection order.
 Wektor Numery_wypozyczen(const TKol1<TWypozyczenie>& k) {
@@ -41,12 +41,11 @@ TEST_F(Wypozyczenia_klienta, NewestLoanComesFirstAndEachCopyLinksToItsLoan) {
     EXPECT_EQ(piec->Podaj_wypozyczenie(), wypozyczenia.Element(1));
     EXPECT_EQ(wypozyczenia.Element(0)->Podaj_klienta(), &klient_a);
 
-    czekania = 0;
-    Straz_czekania straz(Policz_czekanie);
+    const Liczone_czekanie czekania;
     const std::string wypozyczenie_dwa = "wypozyczony Numer: 2\n" + TEKST_TYTULU_A + TEKST_KLIENTA_A + "\n";
     const std::string wypozyczenie_piec = "wypozyczony Numer: 5\n" + TEKST_TYTULU_A + TEKST_KLIENTA_A + "\n";
-    EXPECT_EQ(Wydruk(wypozyczenia), wypozyczenie_dwa + wypozyczenie_piec);
-    EXPECT_EQ(czekania, 2);
+    EXPECT_EQ(Jako_tekst(wypozyczenia), wypozyczenie_dwa + wypozyczenie_piec);
+    EXPECT_EQ(czekania.Ile(), 2);
 }
 
 TEST_F(Wypozyczenia_klienta, EndingALoanFreesTheCopyAndKeepsTheOthers) {
@@ -61,7 +60,7 @@ TEST_F(Wypozyczenia_klienta, EndingALoanFreesTheCopyAndKeepsTheOthers) {
     EXPECT_EQ(Numery_wypozyczen(wypozyczenia), (Wektor{2}));
     EXPECT_EQ(wypozyczenia.Podaj_pojemnosc(), 1);
     EXPECT_EQ(piec->Podaj_wypozyczenie(), nullptr);
-    EXPECT_EQ(Wydruk(*piec), "Numer: 5\n" + TEKST_TYTULU_A);
+    EXPECT_EQ(Jako_tekst(*piec), "Numer: 5\n" + TEKST_TYTULU_A);
     EXPECT_EQ(dwa->Podaj_wypozyczenie(), wypozyczenia.Element(0));
 
     klient_a.Usun_wypozyczenie(2);
@@ -235,8 +234,8 @@ TEST(Dane_klienta, ReadBackAndSetOnAnotherClientTheyPrintAlike) {
     EXPECT_STREQ(a, "Trelicz");
     cel.Nadaj_dane_klienta(n, a, b, c, d);
 
-    EXPECT_EQ(Wydruk(cel), Wydruk(zrodlo));
-    EXPECT_EQ(Wydruk(cel), TEKST_KLIENTA_A);
+    EXPECT_EQ(Jako_tekst(cel), Jako_tekst(zrodlo));
+    EXPECT_EQ(Jako_tekst(cel), TEKST_KLIENTA_A);
     EXPECT_EQ(cel.Podaj_numer(), 3);
 }
 
@@ -246,11 +245,11 @@ TEST(Dane_klienta, LongTextsAreCutToNineteenCharactersAndNullTextsAreEmpty) {
     const std::string obciety = "Abcdefghijklmnopqrs";
     const std::string wydruk_obcietych = "Nazwisko: " + obciety + "\nAdres: " + obciety + "\nMiasto: " + obciety +
                                          "\nKod: " + obciety + "\nnumer: 1\n";
-    EXPECT_EQ(Wydruk(klient), wydruk_obcietych);
+    EXPECT_EQ(Jako_tekst(klient), wydruk_obcietych);
 
     klient.Nadaj_dane_klienta(-32768, "12345678901234567890", nullptr, "", dlugi);
-    EXPECT_EQ(Wydruk(klient), "Nazwisko: 1234567890123456789\nAdres: \nMiasto: \nKod: " + obciety +
-                                  "\nnumer: -32768\n");
+    EXPECT_EQ(Jako_tekst(klient), "Nazwisko: 1234567890123456789\nAdres: \nMiasto: \nKod: " + obciety +
+                                      "\nnumer: -32768\n");
 }
 
 TEST(Dane_klienta, SettingAClientFromItsOwnFieldsKeepsThem) {

@@ -51,7 +51,7 @@ TEST(Obiekty_biblioteki, TitleTextsAreCutToNineteenCharacters) {
     EXPECT_STREQ(tytul.Podaj_ISBN(), "Abcdefghijklmnopqrs");
 
     const TTytul pusty(nullptr, nullptr, nullptr, nullptr, nullptr);
-    EXPECT_EQ(Wydruk(pusty), "Tytul: \nAutor: \nISBN: \n");
+    EXPECT_EQ(Jako_tekst(pusty), "Tytul: \nAutor: \nISBN: \n");
 }
 
 TEST(Kopiuj_tekst, CopiesAtMostNineteenCharactersAndAlwaysTerminates) {

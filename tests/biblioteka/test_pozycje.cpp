@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Srodowisko.h"
+#include "wspolne/Straz_przydzialu.h"
+#include "wspolne/Straz_realokatora.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ using Pozycje_tytulu = Biblioteka;
 TEST_F(Pozycje_tytulu, NewCopiesGoToTheFrontFreeAndLinkedToTheirTitle) {
     Dodaj_pozycje(tytul_a, {1, 2, 3});
 
-    EXPECT_EQ(Numery(pozycje), (Wektor{3, 2, 1}));
+    EXPECT_EQ(Numery_pozycji(pozycje), (Wektor{3, 2, 1}));
     for (std::int16_t i = 0; i < pozycje.Podaj_ile(); ++i) {
         EXPECT_EQ(pozycje.Element(i)->Podaj_tytul(), &tytul_a);
         EXPECT_EQ(pozycje.Element(i)->Podaj_wypozyczenie(), nullptr);
@@ -62,20 +64,20 @@ TEST_F(Pozycje_tytulu, CollectionThatCannotGrowDestroysTheNewCopyAndItsIdIsNotRe
         Straz_realokatora straz(Odmawiajacy_realokator);
         tytul_a.Wstaw_pozycje(nullptr, 2);
     }
-    EXPECT_EQ(Numery(pozycje), (Wektor{1}));
+    EXPECT_EQ(Numery_pozycji(pozycje), (Wektor{1}));
     EXPECT_EQ(pozycje.Podaj_pojemnosc(), 1);
     // The probe, then the destroyed copy, took ids: the next object gets the one after both.
     EXPECT_EQ(Nastepny_ID(), przed + 2);
 
     tytul_a.Wstaw_pozycje(nullptr, 2);
-    EXPECT_EQ(Numery(pozycje), (Wektor{2, 1}));
+    EXPECT_EQ(Numery_pozycji(pozycje), (Wektor{2, 1}));
 }
 
 TEST_F(Pozycje_tytulu, FreeCopyIsTheOneOfThisTitleNearestTheEnd) {
     Dodaj_pozycje(tytul_a, {5});
     Dodaj_pozycje(tytul_b, {2});
     Dodaj_pozycje(tytul_a, {1});
-    ASSERT_EQ(Numery(pozycje), (Wektor{1, 2, 5}));
+    ASSERT_EQ(Numery_pozycji(pozycje), (Wektor{1, 2, 5}));
     TPozycja* piec = Pozycja_nr(pozycje, 5);
     TPozycja* jeden = Pozycja_nr(pozycje, 1);
 
@@ -89,19 +91,19 @@ TEST_F(Pozycje_tytulu, FreeCopyIsTheOneOfThisTitleNearestTheEnd) {
 
 TEST_F(Pozycje_tytulu, RemovalFindsTheNumberOnlyWhileTheRegisterIsSorted) {
     Dodaj_pozycje(tytul_a, {1, 2, 3, 4, 5});
-    ASSERT_EQ(Numery(pozycje), (Wektor{5, 4, 3, 2, 1}));
+    ASSERT_EQ(Numery_pozycji(pozycje), (Wektor{5, 4, 3, 2, 1}));
 
     tytul_a.Usun_pozycje(1);
-    EXPECT_EQ(Numery(pozycje), (Wektor{5, 4, 3, 2, 1}));
+    EXPECT_EQ(Numery_pozycji(pozycje), (Wektor{5, 4, 3, 2, 1}));
 
     pozycje.Sortuj(Porownaj_wg_Numeru);
-    ASSERT_EQ(Numery(pozycje), (Wektor{1, 2, 3, 4, 5}));
+    ASSERT_EQ(Numery_pozycji(pozycje), (Wektor{1, 2, 3, 4, 5}));
     tytul_a.Usun_pozycje(1);
-    EXPECT_EQ(Numery(pozycje), (Wektor{2, 3, 4, 5}));
+    EXPECT_EQ(Numery_pozycji(pozycje), (Wektor{2, 3, 4, 5}));
     EXPECT_EQ(pozycje.Podaj_pojemnosc(), 4);
 
     tytul_a.Usun_pozycje(9);
-    EXPECT_EQ(Numery(pozycje), (Wektor{2, 3, 4, 5}));
+    EXPECT_EQ(Numery_pozycji(pozycje), (Wektor{2, 3, 4, 5}));
 }
 
 TEST_F(Pozycje_tytulu, RemovalGoesThroughTheLinearSearchOfAPlainCollection) {
@@ -110,7 +112,7 @@ TEST_F(Pozycje_tytulu, RemovalGoesThroughTheLinearSearchOfAPlainCollection) {
     Dodaj_pozycje(tytul, {1, 2, 3});
 
     tytul.Usun_pozycje(1);
-    EXPECT_EQ(Numery(lista), (Wektor{3, 2}));
+    EXPECT_EQ(Numery_pozycji(lista), (Wektor{3, 2}));
     lista.Usun_kolekcje();
 }
 
@@ -121,7 +123,7 @@ TEST_F(Pozycje_tytulu, RemovalTakesACopyOfAnotherTitleByNumber) {
 
     tytul_a.Usun_pozycje(2);
 
-    EXPECT_EQ(Numery(pozycje), (Wektor{1}));
+    EXPECT_EQ(Numery_pozycji(pozycje), (Wektor{1}));
     EXPECT_EQ(tytul_b.Szukaj_pozycje(), nullptr);
 }
 
@@ -132,13 +134,13 @@ TEST_F(Pozycje_tytulu, LentCopyIsNotRemovedUntilItIsReturned) {
     klient_a.Dodaj_wypozyczenie(trzy);
 
     tytul_a.Usun_pozycje(3);
-    EXPECT_EQ(Numery(pozycje), (Wektor{1, 2, 3}));
+    EXPECT_EQ(Numery_pozycji(pozycje), (Wektor{1, 2, 3}));
     ASSERT_EQ(wypozyczenia.Podaj_ile(), 1);
     EXPECT_EQ(wypozyczenia.Element(0)->Podaj_pozycje(), trzy);
 
     klient_a.Usun_wypozyczenie(3);
     tytul_a.Usun_pozycje(3);
-    EXPECT_EQ(Numery(pozycje), (Wektor{1, 2}));
+    EXPECT_EQ(Numery_pozycji(pozycje), (Wektor{1, 2}));
 }
 
 TEST_F(Pozycje_tytulu, RemovingTheLastCopyReleasesTheSlotArray) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Srodowisko.h"
+#include "wspolne/Liczone_czekanie.h"
 
 namespace {
 
@@ -34,39 +35,35 @@ TEST_F(Wydruk_obiektow, EveryObjectPrintsExactlyItsLinesAndOnlyTheLinksThatAreSe
     const TRezerwacja pusta(nullptr, nullptr);
 
     const Oczekiwany_wydruk przypadki[] = {
-        {"title", Wydruk(tytul_a), "Tytul: Tytul1\nAutor: 1\nISBN: 1\n"},
-        {"free copy", Wydruk(wolna), "Numer: 5\n" + TEKST_TYTULU_A},
-        {"lent copy", Wydruk(wypozyczona), "wypozyczony Numer: 5\n" + TEKST_TYTULU_A},
-        {"copy without title", Wydruk(bez_tytulu), "Numer: 6\n"},
-        {"lent copy without title", Wydruk(wypozyczona_bez_tytulu), "wypozyczony Numer: -32768\n"},
-        {"client", Wydruk(klient_a), "Nazwisko: Trelicz\nAdres: 4\nMiasto: 4\nKod: 4\nnumer: 3\n"},
-        {"loan", Wydruk(pelne), "wypozyczony Numer: 5\n" + TEKST_TYTULU_A + TEKST_KLIENTA_A + "\n"},
-        {"loan without client", Wydruk(bez_klienta), "wypozyczony Numer: 5\n" + TEKST_TYTULU_A + "\n"},
-        {"loan of a free copy", Wydruk(z_wolna_pozycja), "Numer: 5\n" + TEKST_TYTULU_A + TEKST_KLIENTA_B + "\n"},
-        {"loan without copy", Wydruk(bez_pozycji), TEKST_KLIENTA_A + "\n"},
-        {"loan without links", Wydruk(puste), "\n"},
-        {"reservation", Wydruk(rezerwacja), TEKST_TYTULU_B + TEKST_KLIENTA_B + "\n"},
-        {"reservation without title", Wydruk(rezerwacja_bez_tytulu), TEKST_KLIENTA_A + "\n"},
-        {"reservation without client", Wydruk(rezerwacja_bez_klienta), TEKST_TYTULU_A + "\n"},
-        {"reservation without links", Wydruk(pusta), "\n"},
+        {"title", Jako_tekst(tytul_a), "Tytul: Tytul1\nAutor: 1\nISBN: 1\n"},
+        {"free copy", Jako_tekst(wolna), "Numer: 5\n" + TEKST_TYTULU_A},
+        {"lent copy", Jako_tekst(wypozyczona), "wypozyczony Numer: 5\n" + TEKST_TYTULU_A},
+        {"copy without title", Jako_tekst(bez_tytulu), "Numer: 6\n"},
+        {"lent copy without title", Jako_tekst(wypozyczona_bez_tytulu), "wypozyczony Numer: -32768\n"},
+        {"client", Jako_tekst(klient_a), "Nazwisko: Trelicz\nAdres: 4\nMiasto: 4\nKod: 4\nnumer: 3\n"},
+        {"loan", Jako_tekst(pelne), "wypozyczony Numer: 5\n" + TEKST_TYTULU_A + TEKST_KLIENTA_A + "\n"},
+        {"loan without client", Jako_tekst(bez_klienta), "wypozyczony Numer: 5\n" + TEKST_TYTULU_A + "\n"},
+        {"loan of a free copy", Jako_tekst(z_wolna_pozycja), "Numer: 5\n" + TEKST_TYTULU_A + TEKST_KLIENTA_B + "\n"},
+        {"loan without copy", Jako_tekst(bez_pozycji), TEKST_KLIENTA_A + "\n"},
+        {"loan without links", Jako_tekst(puste), "\n"},
+        {"reservation", Jako_tekst(rezerwacja), TEKST_TYTULU_B + TEKST_KLIENTA_B + "\n"},
+        {"reservation without title", Jako_tekst(rezerwacja_bez_tytulu), TEKST_KLIENTA_A + "\n"},
+        {"reservation without client", Jako_tekst(rezerwacja_bez_klienta), TEKST_TYTULU_A + "\n"},
+        {"reservation without links", Jako_tekst(pusta), "\n"},
     };
     for (const Oczekiwany_wydruk& p : przypadki) {
         EXPECT_EQ(p.tekst, p.oczekiwany) << p.opis;
     }
 }
 
-int czekania = 0;
-void Policz_czekanie() { ++czekania; }
-
 TEST_F(Wydruk_obiektow, RegisterPrintsEachElementAndWaitsAfterEach) {
     Dodaj_pozycje(tytul_a, {1});
     Dodaj_pozycje(tytul_b, {2});
     klient_b.Dodaj_wypozyczenie(Pozycja_nr(pozycje, 1));
-    czekania = 0;
-    Straz_czekania straz(Policz_czekanie);
+    const Liczone_czekanie czekania;
 
-    EXPECT_EQ(Wydruk(pozycje), "Numer: 2\n" + TEKST_TYTULU_B + "wypozyczony Numer: 1\n" + TEKST_TYTULU_A);
-    EXPECT_EQ(czekania, 2);
+    EXPECT_EQ(Jako_tekst(pozycje), "Numer: 2\n" + TEKST_TYTULU_B + "wypozyczony Numer: 1\n" + TEKST_TYTULU_A);
+    EXPECT_EQ(czekania.Ile(), 2);
 }
 
 }  // namespace

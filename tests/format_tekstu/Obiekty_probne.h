@@ -3,14 +3,11 @@
 // object of another class". Format_probny writes a TProbny as a class name line, an attribute
 // block with the number and one link line; Format_domyslny keeps every hook of the template.
 // Mapa_zapisujaca records every call of its creation hook and creates nothing.
-// Reszta gives the unread text of a stream without disturbing it for later checks.
 #pragma once
 
 #include <cstdint>
 #include <istream>
-#include <iterator>
 #include <ostream>
-#include <string>
 #include <vector>
 
 #include "format_tekstu/Format_PDC_obiektow.h"
@@ -76,10 +73,6 @@ public:
     }
     std::vector<Wywolanie> wywolania;
 };
-
-inline std::string Reszta(std::istream& plik_we) {
-    return std::string(std::istreambuf_iterator<char>(plik_we), std::istreambuf_iterator<char>());
-}
 
 // An object converted the way the object table hands it to a format.
 inline void* Jako_obiekt(PDC_Obiekt& obiekt) { return static_cast<void*>(&obiekt); }

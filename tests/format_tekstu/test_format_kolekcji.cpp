@@ -11,6 +11,7 @@
 #include "format_tekstu/Format_kolekcji.h"
 #include "kolekcje/TKol1.h"
 #include "kolekcje/TKol3.h"
+#include "wspolne/Strumienie.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "Obiekty_probne.h"
 #include "format_tekstu/Format_tablicy_obiektow.h"
 #include "trwalosc/Tablica_obiektow.h"
+#include "wspolne/Strumienie.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 
 #include "Obiekty_probne.h"
 #include "format_tekstu/Format_obiektow.h"
+#include "wspolne/Strumienie.h"
 
 namespace {
 

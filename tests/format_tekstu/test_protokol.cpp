@@ -9,6 +9,7 @@
 #include "Obiekty_probne.h"
 #include "format_tekstu/Format_obiektow.h"
 #include "trwalosc/Tablica_obiektow.h"
+#include "wspolne/Strumienie.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
-// Helpers of the collection tests: filling a collection, reading its numbers back, a collection
-// that clears itself when the test ends, and guards that restore the resize function and the
-// console's key wait.
+// Helpers of the collection tests: filling a collection, reading its numbers back, and a
+// collection that clears itself when the test ends.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +7,6 @@
 #include <vector>
 
 #include "Liczba.h"
-#include "kolekcje/TKol_baza.h"
-#include "konsola/Konsola.h"
 
 // Appends one new Liczba per number, each with Zmien(1) and Wstaw at the end; false when a step
 // is refused (the object that could not be inserted is destroyed).
@@ -42,26 +39,4 @@ template <class K>
 class Kolekcja_testowa final : public K {
 public:
     ~Kolekcja_testowa() { this->Usun_kolekcje(); }
-};
-
-class Straz_realokatora {
-public:
-    explicit Straz_realokatora(TKol_baza::Realokator r) : poprzedni(TKol_baza::Nadaj_realokator(r)) {}
-    ~Straz_realokatora() { TKol_baza::Nadaj_realokator(poprzedni); }
-    Straz_realokatora(const Straz_realokatora&) = delete;
-    Straz_realokatora& operator=(const Straz_realokatora&) = delete;
-
-private:
-    TKol_baza::Realokator poprzedni;
-};
-
-class Straz_czekania {
-public:
-    explicit Straz_czekania(konsola::Czekanie c) : poprzednie(konsola::Nadaj_czekanie(c)) {}
-    ~Straz_czekania() { konsola::Nadaj_czekanie(poprzednie); }
-    Straz_czekania(const Straz_czekania&) = delete;
-    Straz_czekania& operator=(const Straz_czekania&) = delete;
-
-private:
-    konsola::Czekanie poprzednie;
 };

@@ -9,6 +9,7 @@
 #include "Pomocnicze.h"
 #include "kolekcje/TKol1.h"
 #include "kolekcje/TKol3.h"
+#include "wspolne/Straz_realokatora.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void* Liczacy_realokator(void* blok, std::size_t bajty) {
     return std::realloc(blok, bajty);
 }
 
-void* Odmawiajacy_realokator(void*, std::size_t) {
+void* Liczacy_odmawiajacy_realokator(void*, std::size_t) {
     ++wywolania_realokatora;
     return nullptr;
 }
@@ -84,7 +85,7 @@ TEST_F(Zmiana_rozmiaru, NieudanaZmianaNiczegoNieZmienia) {
     Liczba* const druga = k.Element(1);
     Kolekcja_testowa<TKol3<Liczba>> nowa;
     {
-        Straz_realokatora straz(Odmawiajacy_realokator);
+        Straz_realokatora straz(Liczacy_odmawiajacy_realokator);
 
         EXPECT_EQ(k.Zmien(1), 0);
         EXPECT_EQ(k.Podaj_ile(), 2);
@@ -109,7 +110,7 @@ TEST_F(Zmiana_rozmiaru, NieudanePrzyciecieZachowujeTablice) {
     Kolekcja_testowa<TKol1<Liczba>> k;
     ASSERT_TRUE(Wypelnij(k, {1, 2, 3}));
     {
-        Straz_realokatora straz(Odmawiajacy_realokator);
+        Straz_realokatora straz(Liczacy_odmawiajacy_realokator);
         k._Usun(0);
     }
     EXPECT_EQ(Liczba::kolejnosc_usuwania, (Wektor{1}));
@@ -122,8 +123,8 @@ TEST_F(Zmiana_rozmiaru, NieudanePrzyciecieZachowujeTablice) {
 
 TEST_F(Zmiana_rozmiaru, NadajRealokatorZwracaPoprzedniAPustyPrzywracaStandardowy) {
     const TKol_baza::Realokator pierwotny = TKol_baza::Nadaj_realokator(Liczacy_realokator);
-    EXPECT_EQ(TKol_baza::Nadaj_realokator(Odmawiajacy_realokator), Liczacy_realokator);
-    EXPECT_EQ(TKol_baza::Nadaj_realokator(nullptr), Odmawiajacy_realokator);
+    EXPECT_EQ(TKol_baza::Nadaj_realokator(Liczacy_odmawiajacy_realokator), Liczacy_realokator);
+    EXPECT_EQ(TKol_baza::Nadaj_realokator(nullptr), Liczacy_odmawiajacy_realokator);
 
     Kolekcja_testowa<TKol1<Liczba>> k;
     EXPECT_EQ(k.Zmien(1), 1);

@@ -12,6 +12,7 @@
 #include "kolekcje/TKol1.h"
 #include "kolekcje/TKol3.h"
 #include "kolekcje/TKol4.h"
+#include "wspolne/Straz_czekania.h"
 
 namespace {
 

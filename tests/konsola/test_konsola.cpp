@@ -14,6 +14,7 @@
 
 #include "Deskryptory.h"
 #include "konsola/Konsola.h"
+#include "wspolne/Straz_czekania.h"
 
 namespace {
 
@@ -152,10 +153,9 @@ TEST(Konsola, CzekanieNajpierwOproznaBuforWyjscia) {
     ASSERT_NE(plik_wyjscia, nullptr);
     {
         Przekierowanie wyjscie(STDOUT_FILENO, fileno(plik_wyjscia));
-        const konsola::Czekanie poprzednie = konsola::Nadaj_czekanie(Zmierz_wyjscie);
+        const Straz_czekania straz(Zmierz_wyjscie);
         std::cout << "abc";
         konsola::Czekaj_na_klawisz();
-        konsola::Nadaj_czekanie(poprzednie);
     }
     // What was printed before the wait is visible while the program waits.
     EXPECT_EQ(rozmiar_przy_czekaniu, 3);

@@ -47,12 +47,3 @@ inline void Oczekuj_pustych_rejestrow() {
     EXPECT_EQ(Wypozyczenia.Podaj_obiekt_ID(), 4);
     EXPECT_EQ(Rezerwacje.Podaj_obiekt_ID(), 5);
 }
-
-// Destroys every object in the registers, as both programs do before they end.
-inline void Wyczysc_rejestry() {
-    Rezerwacje.Usun_kolekcje();
-    Wypozyczenia.Usun_kolekcje();
-    Pozycje.Usun_kolekcje();
-    Klienci.Usun_kolekcje();
-    Zasoby.Usun_kolekcje();
-}

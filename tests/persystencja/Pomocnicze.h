@@ -1,28 +1,23 @@
 // Helpers of the library persistence tests: texts of definitions written line by line, a format
-// bound to one object writing it or reading into it, the unread rest of a stream, guards that
-// restore the resize function and the nothrow allocation, a fixture with a folder of its own
-// that the test's child processes share, and W_nowym_procesie, which runs a test body in a fresh
-// process of this program (the registers, the id counter and the class map's counters are
-// program-wide and start from zero only in a new process).
+// bound to one object writing it or reading into it, a fixture whose temporary folder the test's
+// child processes share, and W_nowym_procesie, which runs a test body in a fresh process of this
+// program (the registers, the id counter and the class map's counters are program-wide and start
+// from zero only in a new process).
 #pragma once
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <iostream>
-#include <istream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "kolekcje/PDC_Obiekt.h"
-#include "kolekcje/TKol_baza.h"
 #include "trwalosc/Tablica_obiektow.h"
+#include "wspolne/Folder_tymczasowy.h"
+#include "wspolne/Strumienie.h"
 
 // The lines joined, each ended with a newline, as the formats write them.
 inline std::string Linie(std::initializer_list<std::string> linie) {
@@ -53,10 +48,6 @@ std::string Zapis(T& obiekt) {
     return wy.str();
 }
 
-inline std::string Reszta(std::istream& plik_we) {
-    return std::string(std::istreambuf_iterator<char>(plik_we), std::istreambuf_iterator<char>());
-}
-
 // Reads tekst into obiekt through format F, resolving links through tablica; returns the text
 // left unread.
 template <class F, class T>
@@ -67,39 +58,6 @@ std::string Odczyt(T& obiekt, const std::string& tekst, Tablica_obiektow* tablic
     format.Odtworz(we, tablica);
     return Reszta(we);
 }
-
-inline std::string Czytaj_plik(const std::string& sciezka) {
-    std::ifstream we(sciezka, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(we), std::istreambuf_iterator<char>());
-}
-
-inline void Pisz_plik(const std::string& sciezka, const std::string& tekst) {
-    std::ofstream wy(sciezka, std::ios::binary | std::ios::trunc);
-    wy << tekst;
-}
-
-// Makes every `new (std::nothrow)` of this test program fail while it lives (Przydzial.cpp).
-class Straz_przydzialu {
-public:
-    Straz_przydzialu();
-    ~Straz_przydzialu();
-    Straz_przydzialu(const Straz_przydzialu&) = delete;
-    Straz_przydzialu& operator=(const Straz_przydzialu&) = delete;
-};
-
-class Straz_realokatora {
-public:
-    explicit Straz_realokatora(TKol_baza::Realokator r) : poprzedni(TKol_baza::Nadaj_realokator(r)) {}
-    ~Straz_realokatora() { TKol_baza::Nadaj_realokator(poprzedni); }
-    Straz_realokatora(const Straz_realokatora&) = delete;
-    Straz_realokatora& operator=(const Straz_realokatora&) = delete;
-
-private:
-    TKol_baza::Realokator poprzedni;
-};
-
-// A resize function that always fails, as realloc does when memory is short.
-inline void* Odmawiajacy_realokator(void*, std::size_t) { return nullptr; }
 
 // Runs cialo in a fresh process of this test program and expects it to end without a failed
 // check. The threadsafe style starts the program anew, so the child begins with empty registers,
@@ -133,10 +91,10 @@ void W_nowym_procesie(Cialo cialo) {
     EXPECT_EXIT(Dziecko(cialo), ::testing::ExitedWithCode(0), "");
 }
 
-// A fixture with a fresh folder under the system's temporary folder, removed when the test ends.
-// The test's child processes (W_nowym_procesie) find the same folder: its path passes to them in
-// an environment variable, so a file that one child writes can be read by the next.
-class Folder_wspolny : public ::testing::Test {
+// Folder_tymczasowy whose folder the test's child processes (W_nowym_procesie) find too: its path
+// passes to them in an environment variable, so a file that one child writes can be read by the
+// next. Only the parent creates and removes the folder.
+class Folder_wspolny : public Folder_tymczasowy {
 protected:
     static constexpr const char* ZMIENNA = "PERSYSTENCJA_FOLDER";
 
@@ -145,22 +103,19 @@ protected:
             folder = dany;  // a child process: the parent owns the folder
             return;
         }
-        std::string szablon = (std::filesystem::temp_directory_path() / "persystencja_XXXXXX").string();
-        ASSERT_NE(mkdtemp(szablon.data()), nullptr);
-        folder = szablon;
+        Folder_tymczasowy::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         wlasny = true;
-        ASSERT_EQ(setenv(ZMIENNA, szablon.c_str(), 1), 0);
+        ASSERT_EQ(setenv(ZMIENNA, folder.c_str(), 1), 0);
     }
     void TearDown() override {
         if (wlasny) {
             unsetenv(ZMIENNA);
-            std::error_code blad;
-            std::filesystem::remove_all(folder, blad);
+            Folder_tymczasowy::TearDown();
         }
     }
 
-    std::string Sciezka(const std::string& nazwa) const { return (folder / nazwa).string(); }
-
-    std::filesystem::path folder;
     bool wlasny = false;
 };

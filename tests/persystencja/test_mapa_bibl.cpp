@@ -17,6 +17,8 @@
 #include "format_tekstu/Format_tytulu.h"
 #include "format_tekstu/Format_wypozyczenia.h"
 #include "trwalosc/Tablica_obiektow.h"
+#include "wspolne/Straz_przydzialu.h"
+#include "wspolne/Straz_realokatora.h"
 
 namespace {
 

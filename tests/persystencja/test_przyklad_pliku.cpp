@@ -9,6 +9,7 @@
 #include "Mapa_testowa.h"
 #include "Pomocnicze.h"
 #include "trwalosc/Tablica_obiektow.h"
+#include "wspolne/Strumienie.h"
 
 namespace {
 

@@ -1,37 +1,26 @@
 // Helpers of the tests of the programs' shared module: a fixture that captures std::cout, counts
 // the key waits instead of waiting and, at the end of every test, clears the five global
-// registers and restores the resize function, the key wait and std::cout; the library state the
-// lending part of the script starts from; readers of what the registers hold; the texts that
-// titles and clients print.
+// registers and gives back the key wait and std::cout; the library state the lending part of
+// the script starts from; readers of what the registers hold; the texts that titles and clients
+// print.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "kolekcje/TKol_baza.h"
-#include "konsola/Konsola.h"
 #include "programy/Operacje_katalogu.h"
 #include "programy/Operacje_klientow.h"
 #include "programy/Operacje_wypozyczen.h"
 #include "programy/Rejestry.h"
-
-inline int liczba_klawiszy = 0;
-inline void Licz_klawisz() { ++liczba_klawiszy; }
-
-// A resize function that always fails, as realloc does when memory is short.
-inline void* Odmawiajacy_realokator(void*, std::size_t) { return nullptr; }
-
-// The id the next persistent object will get; the probe itself takes that id.
-inline std::int16_t Nastepny_ID() {
-    const TPozycja sonda(0, nullptr, nullptr);
-    return sonda.Podaj_obiekt_ID();
-}
+#include "wspolne/Jako_tekst.h"
+#include "wspolne/Liczone_czekanie.h"
+#include "wspolne/Nastepny_ID.h"
+#include "wspolne/Odczyt_pozycji.h"
+#include "wspolne/Przechwyt_wyjscia.h"
 
 inline std::string Tekst_tytulu(int n) {
     const std::string s = std::to_string(n);
@@ -42,25 +31,10 @@ inline const std::string TEKST_BETACKI = "Nazwisko: Betacki\nAdres: 3\nMiasto: 3
 inline const std::string TEKST_GRYZECKI = "Nazwisko: Gryzecki\nAdres: 1\nMiasto: 1\nKod: 1\nnumer: 2\n";
 inline const std::string TEKST_TRELICZ = "Nazwisko: Trelicz\nAdres: 4\nMiasto: 4\nKod: 4\nnumer: 3\n";
 
-template <class T>
-std::string Tekst(const T& obiekt) {
-    std::ostringstream a;
-    a << obiekt;
-    return a.str();
-}
-
 inline std::vector<std::string> Nazwy_tytulow() {
     std::vector<std::string> wynik;
     for (std::int16_t i = 0; i < Zasoby.Podaj_ile(); ++i) {
         wynik.emplace_back(Zasoby.Element(i)->Podaj_nazwe());
-    }
-    return wynik;
-}
-
-inline std::vector<std::int16_t> Numery_pozycji() {
-    std::vector<std::int16_t> wynik;
-    for (std::int16_t i = 0; i < Pozycje.Podaj_ile(); ++i) {
-        wynik.push_back(Pozycje.Element(i)->Podaj_Numer());
     }
     return wynik;
 }
@@ -71,16 +45,6 @@ inline std::vector<std::int16_t> Numery_klientow() {
         wynik.push_back(Klienci.Element(i)->Podaj_numer());
     }
     return wynik;
-}
-
-// The copy numbered `numer` in Pozycje, or null.
-inline TPozycja* Pozycja_nr(std::int16_t numer) {
-    for (std::int16_t i = 0; i < Pozycje.Podaj_ile(); ++i) {
-        if (Pozycje.Element(i)->Podaj_Numer() == numer) {
-            return Pozycje.Element(i);
-        }
-    }
-    return nullptr;
 }
 
 using Para = std::pair<std::int16_t, std::int16_t>;
@@ -120,29 +84,10 @@ inline std::vector<std::pair<std::string, std::int16_t>> Rezerwacje_lista() {
 
 class Programy : public ::testing::Test {
 protected:
-    void SetUp() override {
-        poprzedni_bufor = std::cout.rdbuf(wydruk.rdbuf());
-        poprzednie_czekanie = konsola::Nadaj_czekanie(Licz_klawisz);
-        liczba_klawiszy = 0;
-    }
-
-    void TearDown() override {
-        Rezerwacje.Usun_kolekcje();
-        Wypozyczenia.Usun_kolekcje();
-        Pozycje.Usun_kolekcje();
-        Klienci.Usun_kolekcje();
-        Zasoby.Usun_kolekcje();
-        TKol_baza::Nadaj_realokator(nullptr);
-        konsola::Nadaj_czekanie(poprzednie_czekanie);
-        std::cout.rdbuf(poprzedni_bufor);
-    }
+    void TearDown() override { Wyczysc_rejestry(); }
 
     // What the operations have printed since the last call.
-    std::string Wydruk() {
-        std::string s = wydruk.str();
-        wydruk.str("");
-        return s;
-    }
+    std::string Wydruk() { return wydruk.Zabierz(); }
 
     // The four titles sorted by name, as the script's catalogue phase leaves them.
     static void Zbuduj_katalog() {
@@ -176,9 +121,8 @@ protected:
         Zasoby.Sortuj(Porownaj_wg_Tytulu);
     }
 
-    std::ostringstream wydruk;
+    Liczone_czekanie klawisze;
 
 private:
-    std::streambuf* poprzedni_bufor = nullptr;
-    konsola::Czekanie poprzednie_czekanie = nullptr;
+    Przechwyt_wyjscia wydruk;
 };

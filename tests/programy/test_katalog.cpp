@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Srodowisko_programow.h"
+#include "wspolne/Straz_realokatora.h"
 
 using Napisy = std::vector<std::string>;
 using Numery = std::vector<std::int16_t>;
@@ -28,7 +29,7 @@ TEST_F(Programy, Wstaw_tytul_wstawia_na_poczatek_i_odrzuca_istniejaca_nazwe) {
     Wstaw_tytul("Tytul1", "inny", "inny");
     EXPECT_EQ(Nastepny_ID(), przed + 1) << "a refused title must create no object";
     EXPECT_EQ(Nazwy_tytulow(), (Napisy{"Tytul2", "Tytul3", "Tytul1", "Tytul4"}));
-    EXPECT_EQ(Tekst(*Zasoby.Element(2)), Tekst_tytulu(1));
+    EXPECT_EQ(Jako_tekst(*Zasoby.Element(2)), Tekst_tytulu(1));
 
     for (std::int16_t i = 0; i < Zasoby.Podaj_ile(); ++i) {
         EXPECT_EQ(Zasoby.Element(i)->Podaj_kolekcje_pozycji(), &Pozycje);
@@ -63,7 +64,7 @@ TEST_F(Programy, Identyfikatory_katalogu_bez_odrzuconych_obiektow) {
         EXPECT_EQ(Zasoby.Element(i)->Podaj_obiekt_ID(), tytuly[static_cast<std::size_t>(i)]) << i;
     }
     // Pozycje holds 5, 4, 3, 2, 1; copy n took the id baza + 4 + n.
-    EXPECT_EQ(Numery_pozycji(), (Numery{5, 4, 3, 2, 1}));
+    EXPECT_EQ(Numery_pozycji(Pozycje), (Numery{5, 4, 3, 2, 1}));
     for (std::int16_t i = 0; i < 5; ++i) {
         const TPozycja* p = Pozycje.Element(i);
         EXPECT_EQ(p->Podaj_obiekt_ID(), baza + 4 + p->Podaj_Numer()) << "copy " << p->Podaj_Numer();
@@ -92,7 +93,7 @@ TEST_F(Programy, Szukaj_wyswietl_zasob_pokazuje_tytul_z_indeksem_albo_brak) {
         Szukaj_wyswietl_zasob(p.klucz);
         EXPECT_EQ(Wydruk(), p.oczekiwany);
     }
-    EXPECT_EQ(liczba_klawiszy, 0);
+    EXPECT_EQ(klawisze.Ile(), 0);
 }
 
 TEST_F(Programy, Zwieksz_zasob_dodaje_wolna_pozycje_o_numerze_nowym_w_calej_bibliotece) {
@@ -100,19 +101,19 @@ TEST_F(Programy, Zwieksz_zasob_dodaje_wolna_pozycje_o_numerze_nowym_w_calej_bibl
     Zwieksz_zasob("Tytul1", 1);
     Zwieksz_zasob("Tytul2", 1);
     EXPECT_EQ(Wydruk(), "");
-    ASSERT_EQ(Numery_pozycji(), (Numery{1}));
+    ASSERT_EQ(Numery_pozycji(Pozycje), (Numery{1}));
     EXPECT_STREQ(Pozycje.Element(0)->Podaj_tytul()->Podaj_nazwe(), "Tytul1");
 
     Zwieksz_zasob("Tytul8", 2);
     EXPECT_EQ(Wydruk(), "\nNie znaleziono ksiazki o tytule Tytul8\n");
-    EXPECT_EQ(Numery_pozycji(), (Numery{1}));
+    EXPECT_EQ(Numery_pozycji(Pozycje), (Numery{1}));
 
     Zwieksz_zasob("Tytul2", 2);
-    ASSERT_EQ(Numery_pozycji(), (Numery{2, 1}));
+    ASSERT_EQ(Numery_pozycji(Pozycje), (Numery{2, 1}));
     const TPozycja* nowa = Pozycje.Element(0);
     EXPECT_STREQ(nowa->Podaj_tytul()->Podaj_nazwe(), "Tytul2");
     EXPECT_EQ(nowa->Podaj_wypozyczenie(), nullptr);
-    EXPECT_EQ(Tekst(*nowa), "Numer: 2\n" + Tekst_tytulu(2));
+    EXPECT_EQ(Jako_tekst(*nowa), "Numer: 2\n" + Tekst_tytulu(2));
 }
 
 TEST_F(Programy, Zmniejsz_zasob_usuwa_pozycje_o_numerze_z_rejestru_posortowanego) {
@@ -124,19 +125,19 @@ TEST_F(Programy, Zmniejsz_zasob_usuwa_pozycje_o_numerze_z_rejestru_posortowanego
     Zwieksz_zasob("Tytul1", 5);
     // In the order 5, 4, 3, 2, 1 the binary search does not find number 1.
     Zmniejsz_zasob("Tytul1", 1);
-    EXPECT_EQ(Numery_pozycji(), (Numery{5, 4, 3, 2, 1}));
+    EXPECT_EQ(Numery_pozycji(Pozycje), (Numery{5, 4, 3, 2, 1}));
 
     Pozycje.Sortuj(Porownaj_wg_Numeru);
     Zmniejsz_zasob("Tytul1", 1);
-    EXPECT_EQ(Numery_pozycji(), (Numery{2, 3, 4, 5}));
+    EXPECT_EQ(Numery_pozycji(Pozycje), (Numery{2, 3, 4, 5}));
     EXPECT_EQ(Wydruk(), "");
 
     Zmniejsz_zasob("Tytul9", 2);
     EXPECT_EQ(Wydruk(), "\nNie znaleziono ksiazki o tytule Tytul9\n");
-    EXPECT_EQ(Numery_pozycji(), (Numery{2, 3, 4, 5}));
+    EXPECT_EQ(Numery_pozycji(Pozycje), (Numery{2, 3, 4, 5}));
 
     Zmniejsz_zasob("Tytul1", 7);  // no such copy
-    EXPECT_EQ(Numery_pozycji(), (Numery{2, 3, 4, 5}));
+    EXPECT_EQ(Numery_pozycji(Pozycje), (Numery{2, 3, 4, 5}));
     EXPECT_EQ(Wydruk(), "");
 }
 
@@ -146,22 +147,24 @@ TEST_F(Programy, Rejestr_ktory_nie_moze_urosnac_nie_przyjmuje_nowego_elementu) {
     const auto wypozyczenia = Wypozyczenia_lista();
     const std::int16_t przed = Nastepny_ID();
 
-    TKol_baza::Nadaj_realokator(Odmawiajacy_realokator);
-    Wstaw_tytul("Tytul0", "0", "0");
-    Wstaw_klienta("Nowak", "5", "5", "5", 9);
-    Zwieksz_zasob("Tytul3", 9);
-    Wypozycz_zasob(1, "Tytul3");
-    Wypozycz_zasob_lub_zarezerwuj(1, "Tytul4");
-    Wypozycz_zasob_lub_zarezerwuj(1, "Tytul2");
-    const std::int16_t po = Nastepny_ID();
-    TKol_baza::Nadaj_realokator(nullptr);
+    std::int16_t po = 0;
+    {
+        const Straz_realokatora straz(Odmawiajacy_realokator);
+        Wstaw_tytul("Tytul0", "0", "0");
+        Wstaw_klienta("Nowak", "5", "5", "5", 9);
+        Zwieksz_zasob("Tytul3", 9);
+        Wypozycz_zasob(1, "Tytul3");
+        Wypozycz_zasob_lub_zarezerwuj(1, "Tytul4");
+        Wypozycz_zasob_lub_zarezerwuj(1, "Tytul2");
+        po = Nastepny_ID();
+    }
 
     // Each operation made its object, could not insert it and destroyed it; the ids it took
     // are not handed out again.
     EXPECT_EQ(po, przed + 7);
     EXPECT_EQ(Nazwy_tytulow(), (Napisy{"Tytul1", "Tytul2", "Tytul3", "Tytul4"}));
     EXPECT_EQ(Numery_klientow(), (Numery{1, 2, 3}));
-    EXPECT_EQ(Numery_pozycji(), (Numery{1, 2, 3, 4, 5}));
+    EXPECT_EQ(Numery_pozycji(Pozycje), (Numery{1, 2, 3, 4, 5}));
     EXPECT_EQ(Wypozyczenia_lista(), wypozyczenia);
     EXPECT_EQ(Pozycje_wypozyczone(), (Numery{2}));
     EXPECT_EQ(Rezerwacje.Podaj_ile(), 0);

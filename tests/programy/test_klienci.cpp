@@ -17,9 +17,9 @@ TEST_F(Programy, Wstaw_klienta_wstawia_na_poczatek_i_odrzuca_istniejacy_numer) {
     Wstaw_klienta("Trelicz", "4", "4", "4", 3);
 
     ASSERT_EQ(Numery_klientow(), (Numery{3, 1, 2}));
-    EXPECT_EQ(Tekst(*Klienci.Element(0)), TEKST_TRELICZ);
-    EXPECT_EQ(Tekst(*Klienci.Element(1)), TEKST_BETACKI);
-    EXPECT_EQ(Tekst(*Klienci.Element(2)), TEKST_GRYZECKI);
+    EXPECT_EQ(Jako_tekst(*Klienci.Element(0)), TEKST_TRELICZ);
+    EXPECT_EQ(Jako_tekst(*Klienci.Element(1)), TEKST_BETACKI);
+    EXPECT_EQ(Jako_tekst(*Klienci.Element(2)), TEKST_GRYZECKI);
     for (std::int16_t i = 0; i < Klienci.Podaj_ile(); ++i) {
         EXPECT_EQ(Klienci.Element(i)->Podaj_kolekcje_wypozyczen(), &Wypozyczenia);
         EXPECT_EQ(Klienci.Element(i)->Podaj_kolekcje_rezerwacji(), &Rezerwacje);
@@ -52,7 +52,7 @@ TEST_F(Programy, Szukaj_wyswietl_wg_numeru_pokazuje_klienta_z_indeksem_albo_brak
         Szukaj_wyswietl(p.klucz);
         EXPECT_EQ(Wydruk(), p.oczekiwany);
     }
-    EXPECT_EQ(liczba_klawiszy, 0);
+    EXPECT_EQ(klawisze.Ile(), 0);
 }
 
 TEST_F(Programy, Szukaj_wyswietl_wg_nazwiska_pokazuje_klienta_z_indeksem_albo_brak) {
@@ -88,5 +88,5 @@ TEST_F(Programy, Szukaj_wyswietl_wg_nazwiska_pokazuje_pierwszego_z_jednakowych) 
     ASSERT_STREQ(Klienci.Element(2)->Podaj_nazwisko(), "Gryzecki");
 
     Szukaj_wyswietl("Gryzecki");
-    EXPECT_EQ(Wydruk(), "\nZnaleziono klienta: \n" + Tekst(*Klienci.Element(1)) + "o indeksie: 1\n");
+    EXPECT_EQ(Wydruk(), "\nZnaleziono klienta: \n" + Jako_tekst(*Klienci.Element(1)) + "o indeksie: 1\n");
 }

@@ -7,6 +7,7 @@
 
 #include "Srodowisko_programow.h"
 #include "programy/Wydruk.h"
+#include "wspolne/Straz_realokatora.h"
 
 using Numery = std::vector<std::int16_t>;
 using Pary = std::vector<Para>;
@@ -31,12 +32,12 @@ TEST_F(Programy, Przebieg_wypozyczen_zwrotu_i_rezerwacji) {
     Drukuj_rejestr(Wypozyczenia);
     EXPECT_EQ(Wydruk(), Tekst_pozycji(2, 2, true) + TEKST_GRYZECKI + "\n" +  //
                             Tekst_pozycji(5, 1, true) + TEKST_GRYZECKI + "\n" + "\n");
-    EXPECT_EQ(liczba_klawiszy, 2);
+    EXPECT_EQ(klawisze.Ile(), 2);
 
     Zwroc_zasob(2, 5);
     EXPECT_EQ(Wypozyczenia_lista(), (Pary{{2, 2}}));
     EXPECT_EQ(Pozycje_wypozyczone(), (Numery{2}));
-    EXPECT_EQ(Tekst(*Pozycja_nr(5)), Tekst_pozycji(5, 1, false));
+    EXPECT_EQ(Jako_tekst(*Pozycja_nr(Pozycje, 5)), Tekst_pozycji(5, 1, false));
 
     Wypozycz_zasob_lub_zarezerwuj(4, "Tytul2");  // no client number 4
     EXPECT_EQ(Rezerwacje.Podaj_ile(), 0);
@@ -45,16 +46,16 @@ TEST_F(Programy, Przebieg_wypozyczen_zwrotu_i_rezerwacji) {
     EXPECT_EQ(Wypozyczenia_lista(), (Pary{{2, 2}}));
     EXPECT_EQ(Wydruk(), "");
 
-    liczba_klawiszy = 0;
+    klawisze.Zeruj();
     Drukuj_rejestr(Rezerwacje);
     EXPECT_EQ(Wydruk(), Tekst_tytulu(2) + TEKST_TRELICZ + "\n" + "\n");
-    EXPECT_EQ(liczba_klawiszy, 1);
+    EXPECT_EQ(klawisze.Ile(), 1);
 }
 
 TEST_F(Programy, Pusty_rejestr_drukuje_tylko_koniec_wiersza) {
     Drukuj_rejestr(Wypozyczenia);
     EXPECT_EQ(Wydruk(), "\n");
-    EXPECT_EQ(liczba_klawiszy, 0);
+    EXPECT_EQ(klawisze.Ile(), 0);
 }
 
 TEST_F(Programy, Wypozycz_zasob_bez_wolnej_pozycji_tytulu_albo_klienta_niczego_nie_zmienia) {
@@ -192,9 +193,10 @@ TEST_F(Programy, Nieudane_wypozyczenie_zarezerwowanego_zasobu_zostawia_rezerwacj
     ASSERT_EQ(Rezerwacje_lista(), (Rezerwacje_t{{"Tytul2", 3}}));
 
     // The loan register cannot grow, so the loan is not made.
-    TKol_baza::Nadaj_realokator(Odmawiajacy_realokator);
-    Wypozycz_zarezerwowany_zasob(3, "Tytul2");
-    TKol_baza::Nadaj_realokator(nullptr);
+    {
+        const Straz_realokatora straz(Odmawiajacy_realokator);
+        Wypozycz_zarezerwowany_zasob(3, "Tytul2");
+    }
     EXPECT_EQ(Wypozyczenia.Podaj_ile(), 0);
     EXPECT_EQ(Pozycje_wypozyczone(), (Numery{}));
     EXPECT_EQ(Rezerwacje_lista(), (Rezerwacje_t{{"Tytul2", 3}}));

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Klasy_testowe.h"
-#include "kolekcje/TKol_baza.h"
+#include "wspolne/Straz_realokatora.h"
 
 namespace {
 
@@ -117,9 +117,11 @@ TEST(Mapa_klas, FormatKtoregoNieMoznaDodacJestNiszczony) {
 
     ASSERT_TRUE(mapa.Dodaj(new Format_tablicy_obiektow));
     Format_liczony::zniszczone = 0;
-    const auto poprzedni = TKol_baza::Nadaj_realokator([](void*, std::size_t) -> void* { return nullptr; });
-    const bool dodany = mapa.Dodaj(new Format_liczony);
-    TKol_baza::Nadaj_realokator(poprzedni);
+    bool dodany = true;
+    {
+        const Straz_realokatora straz(Odmawiajacy_realokator);
+        dodany = mapa.Dodaj(new Format_liczony);
+    }
     EXPECT_FALSE(dodany);
     EXPECT_EQ(Format_liczony::zniszczone, 1);
     EXPECT_EQ(mapa.Podaj_liczbe_formatow(), 1);

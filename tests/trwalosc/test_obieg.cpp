@@ -6,16 +6,17 @@
 #include <sstream>
 #include <string>
 
-#include "Folder_testowy.h"
 #include "Klasy_testowe.h"
+#include "wspolne/Folder_tymczasowy.h"
+#include "wspolne/Strumienie.h"
 
 namespace {
 
-class Obieg : public Folder_testowy {
+class Obieg : public Folder_tymczasowy {
 protected:
     // Nodes 10 -> 20 -> -5, and leaves "alfa" (linked to the second node) and "beta" (no link).
     void SetUp() override {
-        Folder_testowy::SetUp();
+        Folder_tymczasowy::SetUp();
         w1 = new TWezel(10);
         w2 = new TWezel(20);
         w3 = new TWezel(-5);
@@ -69,7 +70,7 @@ TEST_F(Obieg, ZapisanyPlikMaSekcjeTablicyIDefinicjeWKolejnosciWpisow) {
         "\n<\\Definicja_obiektu>\n"
         "<Definicja_obiektu>\n<Nazwa_klasy>TLisc\n<Obiekt_ID><id>" + Id(l2) + "\n<beta\n<TWezel><id>-1\n"
         "<\\Definicja_obiektu>\n";
-    EXPECT_EQ(Czytaj(plik), oczekiwany);
+    EXPECT_EQ(Czytaj_plik(plik), oczekiwany);
 }
 
 TEST_F(Obieg, WczytanyGrafZapisanyPonownieDajeTenSamTekst) {
@@ -105,7 +106,7 @@ TEST_F(Obieg, WczytanyGrafZapisanyPonownieDajeTenSamTekst) {
     EXPECT_EQ(nowe_liscie.Element(1)->wezel, nullptr);
 
     ASSERT_EQ(wczytana.Zapisz(plik2.c_str()), 1);
-    EXPECT_EQ(Czytaj(plik2), Czytaj(plik1));
+    EXPECT_EQ(Czytaj_plik(plik2), Czytaj_plik(plik1));
 }
 
 TEST_F(Obieg, ObiegPrzezStrumienieWPamieci) {

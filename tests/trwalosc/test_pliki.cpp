@@ -13,8 +13,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Folder_testowy.h"
 #include "Klasy_testowe.h"
+#include "wspolne/Folder_tymczasowy.h"
+#include "wspolne/Strumienie.h"
 
 namespace {
 
@@ -23,10 +24,10 @@ const char* const PUSTA_TABLICA =
     "<\\Definicja_obiektu>\n";
 const char* const POPRZEDNI = "poprzednia zawartosc\nbez zmian\n";
 
-class Pliki_tablicy : public Folder_testowy {
+class Pliki_tablicy : public Folder_tymczasowy {
 protected:
     void SetUp() override {
-        Folder_testowy::SetUp();
+        Folder_tymczasowy::SetUp();
         for (std::int16_t i = 0; i < 3; ++i) {
             wezly.Dodaj(new TWezel(static_cast<std::int16_t>(10 * i)));
         }
@@ -59,15 +60,15 @@ TEST_F(Pliki_tablicy, PustaTablicaZapisujeSamaSekcjeTablicy) {
     pusta.Nadaj_mape_klas(&mapa);
     const std::string plik = Sciezka("pusta.txt");
     EXPECT_EQ(pusta.Zapisz(plik.c_str()), 1);
-    EXPECT_EQ(Czytaj(plik), PUSTA_TABLICA);
+    EXPECT_EQ(Czytaj_plik(plik), PUSTA_TABLICA);
     EXPECT_EQ(Pliki(), std::vector<std::string>{"pusta.txt"});
 }
 
 TEST_F(Pliki_tablicy, ZapisZastepujePoprzedniPlikCalymTekstem) {
     const std::string plik = Sciezka("prob.txt");
-    Pisz(plik, std::string(5000, 'x'));
+    Pisz_plik(plik, std::string(5000, 'x'));
     EXPECT_EQ(tablica.Zapisz(plik.c_str()), 1);
-    EXPECT_EQ(Czytaj(plik), Zapis_w_pamieci());
+    EXPECT_EQ(Czytaj_plik(plik), Zapis_w_pamieci());
     EXPECT_EQ(Pliki(), std::vector<std::string>{"prob.txt"});
 }
 
@@ -89,7 +90,7 @@ TEST_F(Pliki_tablicy, PlikuKtoregoNieMoznaOtworzycNieMaIWynikJestZero) {
 
 TEST_F(Pliki_tablicy, OdmowaZapisuZostawiaPoprzedniPlik) {
     const std::string plik = Sciezka("prob.txt");
-    Pisz(plik, POPRZEDNI);
+    Pisz_plik(plik, POPRZEDNI);
 
     Tablica_obiektow bez_mapy;
     wezly.Zarejestruj_w_tablicy(&bez_mapy);
@@ -103,7 +104,7 @@ TEST_F(Pliki_tablicy, OdmowaZapisuZostawiaPoprzedniPlik) {
     bez_formatu.Zarejestruj_w_tablicy(&tablica);
     EXPECT_EQ(tablica.Zapisz(plik.c_str()), 0);
 
-    EXPECT_EQ(Czytaj(plik), POPRZEDNI);
+    EXPECT_EQ(Czytaj_plik(plik), POPRZEDNI);
     EXPECT_EQ(Pliki(), std::vector<std::string>{"prob.txt"});
 }
 
@@ -127,7 +128,7 @@ TEST_F(Pliki_tablicy, CelNiebedacyZwyklymPlikiemJestOdrzucany) {
 // process, so the limit binds nothing else; its result comes back as the exit status.
 TEST_F(Pliki_tablicy, ZapisPrzerwanyWTrakcieZostawiaPoprzedniPlikIZadnegoTymczasowego) {
     const std::string plik = Sciezka("prob.txt");
-    Pisz(plik, POPRZEDNI);
+    Pisz_plik(plik, POPRZEDNI);
     ASSERT_GT(Zapis_w_pamieci().size(), 200u);
 
     const pid_t dziecko = fork();
@@ -146,17 +147,17 @@ TEST_F(Pliki_tablicy, ZapisPrzerwanyWTrakcieZostawiaPoprzedniPlikIZadnegoTymczas
     ASSERT_EQ(waitpid(dziecko, &status, 0), dziecko);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(Czytaj(plik), POPRZEDNI);
+    EXPECT_EQ(Czytaj_plik(plik), POPRZEDNI);
     EXPECT_EQ(Pliki(), std::vector<std::string>{"prob.txt"});
 
     EXPECT_EQ(tablica.Zapisz(plik.c_str()), 1);  // without the limit the same save succeeds
-    EXPECT_EQ(Czytaj(plik), Zapis_w_pamieci());
+    EXPECT_EQ(Czytaj_plik(plik), Zapis_w_pamieci());
 }
 
 TEST_F(Pliki_tablicy, ZapisanyPlikMaUprawnieniaPlikuKtoryZastapil) {
     for (const mode_t tryb : {mode_t{0640}, mode_t{0604}, mode_t{0600}, mode_t{0666}}) {
         const std::string plik = Sciezka("prob.txt");
-        Pisz(plik, POPRZEDNI);
+        Pisz_plik(plik, POPRZEDNI);
         ASSERT_EQ(chmod(plik.c_str(), tryb), 0);
         EXPECT_EQ(tablica.Zapisz(plik.c_str()), 1);
         EXPECT_EQ(Tryb(plik), tryb) << std::oct << tryb;
@@ -177,7 +178,7 @@ TEST_F(Pliki_tablicy, NowyPlikMaUprawnieniaWedlugMaski) {
 TEST_F(Pliki_tablicy, ZapisPrzezDowiazanieZachowujeDowiazanie) {
     const std::string oczekiwany = Zapis_w_pamieci();
     ASSERT_EQ(mkdir(Sciezka("pod").c_str(), 0755), 0);
-    Pisz(Sciezka("pod/cel.txt"), POPRZEDNI);
+    Pisz_plik(Sciezka("pod/cel.txt"), POPRZEDNI);
     ASSERT_EQ(chmod(Sciezka("pod/cel.txt").c_str(), 0640), 0);
     // Relative links name their target from the link's own folder, not from the working folder.
     ASSERT_EQ(symlink("pod/cel.txt", Sciezka("dowiazanie.txt").c_str()), 0);
@@ -187,13 +188,13 @@ TEST_F(Pliki_tablicy, ZapisPrzezDowiazanieZachowujeDowiazanie) {
     EXPECT_EQ(tablica.Zapisz(Sciezka("dowiazanie2.txt").c_str()), 1);
     EXPECT_TRUE(Dowiazanie(Sciezka("dowiazanie.txt")));
     EXPECT_TRUE(Dowiazanie(Sciezka("dowiazanie2.txt")));
-    EXPECT_EQ(Czytaj(Sciezka("pod/cel.txt")), oczekiwany);
+    EXPECT_EQ(Czytaj_plik(Sciezka("pod/cel.txt")), oczekiwany);
     EXPECT_EQ(Tryb(Sciezka("pod/cel.txt")), 0640u);
 
     // A link to a file that does not exist yet: the save creates the file the link names.
     EXPECT_EQ(tablica.Zapisz(Sciezka("do_nowego.txt").c_str()), 1);
     EXPECT_TRUE(Dowiazanie(Sciezka("do_nowego.txt")));
-    EXPECT_EQ(Czytaj(Sciezka("pod/nowy.txt")), oczekiwany);
+    EXPECT_EQ(Czytaj_plik(Sciezka("pod/nowy.txt")), oczekiwany);
 
     EXPECT_EQ(Pliki(), (std::vector<std::string>{"do_nowego.txt", "dowiazanie.txt", "dowiazanie2.txt", "pod"}));
 }

@@ -1,9 +1,9 @@
-// The nothrow allocation of this test program, replaced so that a test can make it fail. While
-// no guard is alive it allocates as the ordinary operator new does.
+// The nothrow allocation of the test programs that link testy_przydzial, replaced so that a test
+// can make it fail. While no guard is alive it allocates as the ordinary operator new does.
 #include <cstddef>
 #include <new>
 
-#include "Pomocnicze.h"
+#include "wspolne/Straz_przydzialu.h"
 
 namespace {
 
@@ -18,5 +18,9 @@ void* operator new(std::size_t rozmiar, const std::nothrow_t&) noexcept {
     if (przydzial_zawodzi) {
         return nullptr;
     }
-    return ::operator new(rozmiar);
+    try {
+        return ::operator new(rozmiar);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
