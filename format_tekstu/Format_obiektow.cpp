@@ -1,5 +1,6 @@
 #include "format_tekstu/Format_obiektow.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <new>
 #include <ostream>
 #include <streambuf>
+#include <string_view>
 
 // Reading works on the stream buffer directly: a read that obtains nothing then sets no state
 // flag that would stop later reads, and the end of the input is seen as the buffer's end.
@@ -59,9 +61,31 @@ void Format_obiektow::Odtworz_powiazania(std::istream&, Tablica_obiektow*) {}
 void Format_obiektow::Odtworz_atrybuty(std::istream&) {}
 void Format_obiektow::Nadaj_obiekt(void*) {}
 
+namespace {
+
+// Writes "<etykieta>" followed by `nazwa` with one insertion into the stream: every line of a
+// file is made of such pieces, and each insertion costs a pass through the stream's checks.
 // A null text is written as an empty one (streaming a null pointer is not defined).
+void Pisz_etykiete(std::ostream& plik_wy, const char* etykieta, const char* nazwa) {
+    const std::string_view e = etykieta != nullptr ? etykieta : "";
+    const std::string_view n = nazwa != nullptr ? nazwa : "";
+    char wiersz[2 * Format_obiektow::DL_NAZWY];
+    if (e.size() + n.size() + 2 > sizeof wiersz) {
+        plik_wy << '<' << e << '>' << n;
+        return;
+    }
+    char* koniec = wiersz;
+    *koniec++ = '<';
+    koniec = std::copy(e.begin(), e.end(), koniec);
+    *koniec++ = '>';
+    koniec = std::copy(n.begin(), n.end(), koniec);
+    plik_wy.write(wiersz, koniec - wiersz);
+}
+
+}  // namespace
+
 void Format_obiektow::Zachowaj_etykiete(std::ostream& plik_wy, const char* etykieta) {
-    plik_wy << '<' << (etykieta != nullptr ? etykieta : "") << '>';
+    Pisz_etykiete(plik_wy, etykieta, nullptr);
 }
 
 void Format_obiektow::Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa) {
@@ -69,8 +93,8 @@ void Format_obiektow::Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa) {
 }
 
 void Format_obiektow::Zachowaj_naglowek(std::ostream& plik_wy, const char* etykieta, const char* nazwa) {
-    Zachowaj_etykiete(plik_wy, etykieta);
-    Zachowaj_nazwe(plik_wy, nazwa);
+    Pisz_etykiete(plik_wy, etykieta, nazwa);
+    plik_wy << std::endl;
 }
 
 void Format_obiektow::Zachowaj_ID(std::ostream& plik_wy, std::int16_t obiekt_ID) {
