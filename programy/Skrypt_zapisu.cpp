@@ -5,10 +5,9 @@
 
 #include <cstdint>
 #include <iostream>
-#include <new>
 
-#include "biblioteka/Mapa_bibl.h"
 #include "konsola/Konsola.h"
+#include "programy/Mapa_programu.h"
 #include "programy/Operacje_katalogu.h"
 #include "programy/Operacje_klientow.h"
 #include "programy/Operacje_wypozyczen.h"
@@ -85,9 +84,7 @@ void Skrypt_zapisu() {
 
     // Save: every register with its elements, in the order in which loading binds them again.
     Tablica_obiektow tablica_obiektow;
-    // The class map lives until the program ends and is never destroyed.
-    static Mapa_bibl* const mapa_bibl = new (std::nothrow) Mapa_bibl;
-    tablica_obiektow.Nadaj_mape_klas(mapa_bibl);
+    tablica_obiektow.Nadaj_mape_klas(Podaj_mape_bibl());
     Zasoby.Zarejestruj_w_tablicy(&tablica_obiektow);
     Pozycje.Zarejestruj_w_tablicy(&tablica_obiektow);
     Klienci.Zarejestruj_w_tablicy(&tablica_obiektow);

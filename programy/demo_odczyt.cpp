@@ -2,11 +2,11 @@
 // registers, writes the rebuilt library at once to "prob2.txt" and prints the registers.
 #include <ios>
 #include <iostream>
-#include <new>
 
-#include "biblioteka/Mapa_bibl.h"
 #include "konsola/Konsola.h"
+#include "programy/Mapa_programu.h"
 #include "programy/Rejestry.h"
+#include "programy/Wydruk.h"
 #include "trwalosc/Tablica_obiektow.h"
 
 int main() {
@@ -16,19 +16,21 @@ int main() {
     konsola::Wyczysc_ekran();
 
     Tablica_obiektow tablica_obiektow;
-    // The class map lives until the program ends and is never destroyed.
-    static Mapa_bibl* mapa_bibl = nullptr;
-    mapa_bibl = new (std::nothrow) Mapa_bibl;
-    tablica_obiektow.Nadaj_mape_klas(mapa_bibl);
+    tablica_obiektow.Nadaj_mape_klas(Podaj_mape_bibl());
 
     tablica_obiektow.Odczytaj("prob1.txt");
     tablica_obiektow.Zapisz("prob2.txt");
 
-    std::cout << "\nZasoby\n" << Zasoby << std::endl;
-    std::cout << "\nPozycje\n" << Pozycje << std::endl;
-    std::cout << "\nKlienci\n" << Klienci << std::endl;
-    std::cout << "\nWypozyczenia\n" << Wypozyczenia << std::endl;
-    std::cout << "\nRezerwacje\n" << Rezerwacje << std::endl;
+    std::cout << "\nZasoby\n";
+    Drukuj_rejestr(Zasoby);
+    std::cout << "\nPozycje\n";
+    Drukuj_rejestr(Pozycje);
+    std::cout << "\nKlienci\n";
+    Drukuj_rejestr(Klienci);
+    std::cout << "\nWypozyczenia\n";
+    Drukuj_rejestr(Wypozyczenia);
+    std::cout << "\nRezerwacje\n";
+    Drukuj_rejestr(Rezerwacje);
 
     Wyczysc_rejestry();
 
