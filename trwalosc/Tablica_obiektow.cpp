@@ -171,7 +171,9 @@ int Tablica_obiektow::Zapisz(const char* nazwa) {
         plik_wy.close();
         udany = udany && !plik_wy.fail();
     }
-    udany = udany && fsync(deskryptor) == 0;
+    // The text reaches the disk before the rename makes it the file: a crash in between leaves
+    // the previous file, never a truncated new one.
+    udany = udany && fdatasync(deskryptor) == 0;
     udany = close(deskryptor) == 0 && udany;
     if (udany && std::rename(tymczasowy.data(), cel.c_str()) == 0) {
         return 1;
