@@ -15,9 +15,8 @@
 # seeds are fuzz/ziarna/* and the file that the freshly built demo_zapis writes. At the end the
 # script prints the executions, crashes and hangs, replays every crash with a readable report,
 # replays every hang without the fuzzer's time limit, and replays the whole corpus once more
-# outside the fuzzer. It fails on any crash, any input that hangs for good, and any sanitizer
-# report. Leaks are not looked for here: the class map that both programs keep until they end is
-# not always reachable in an optimised build; tests/odpornosc/memcheck.sh checks for leaks.
+# outside the fuzzer, this time with leak detection on. It fails on any crash, any input that
+# hangs for good, and any sanitizer report.
 set -euo pipefail
 
 zrodla="$(cd "$(dirname "$0")/.." && pwd)"
@@ -79,7 +78,8 @@ fi
 wyniki="$(cd "$wyniki" && pwd)"
 mkdir -p "$wyniki/wejscie" "$wyniki/praca"
 
-# The sanitizers abort on their first report, without symbolizing (as the fuzzer requires).
+# The sanitizers abort on their first report, without symbolizing (as the fuzzer requires);
+# leaks are looked for in the replay at the end, where they cost less.
 export ASAN_OPTIONS="abort_on_error=1:symbolize=0:detect_leaks=0:allocator_may_return_null=1"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:symbolize=0:print_stacktrace=0"
 
@@ -143,7 +143,7 @@ Powtorz() {  # input file, time limit in seconds; prints the program's error out
   cp "$1" "$replay_folder/prob1.txt"
   (cd "$replay_folder" && timeout -k 5 "$2" "$program" </dev/null >/dev/null 2>"$replay_folder/bledy")
 }
-export ASAN_OPTIONS="abort_on_error=1:symbolize=1:detect_leaks=0"
+export ASAN_OPTIONS="abort_on_error=1:symbolize=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 
 bledy=0
@@ -168,7 +168,7 @@ for plik in "${kolejka[@]}"; do
     zle=$((zle + 1))
   fi
 done
-echo "fuzz: corpus replayed: ${#kolejka[@]} entries, $zle with a report"
+echo "fuzz: corpus replayed with leak detection: ${#kolejka[@]} entries, $zle with a report"
 bledy=$((bledy + zle))
 if ((bledy > 0)); then
   echo "fuzz: FAILED; the inputs are in $wyniki/wyjscie" >&2

@@ -9,12 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <new>
 #include <sstream>
 
-#include "biblioteka/Mapa_bibl.h"
 #include "biblioteka/Tekst.h"
 #include "konsola/Konsola.h"
+#include "programy/Mapa_programu.h"
 #include "programy/Rejestry.h"
 #include "trwalosc/Tablica_obiektow.h"
 
@@ -168,10 +167,7 @@ void Bez_czekania() {}
 std::string Wczytaj_jak_demo_odczyt(int* wynik, std::string (*dodatkowe)(const Tablica_obiektow&)) {
     konsola::Nadaj_czekanie(Bez_czekania);
     Tablica_obiektow tablica_obiektow;
-    // As in the program, the class map is never destroyed.
-    static Mapa_bibl* mapa_bibl = nullptr;
-    mapa_bibl = new (std::nothrow) Mapa_bibl;
-    tablica_obiektow.Nadaj_mape_klas(mapa_bibl);
+    tablica_obiektow.Nadaj_mape_klas(Podaj_mape_bibl());
     const int odczyt = tablica_obiektow.Odczytaj("prob1.txt");
     if (wynik != nullptr) {
         *wynik = odczyt;

@@ -12,14 +12,13 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "Proces.h"
 #include "Spojnosc.h"
-#include "biblioteka/Mapa_bibl.h"
 #include "konsola/Konsola.h"
+#include "programy/Mapa_programu.h"
 #include "programy/Rejestry.h"
 #include "programy/Skrypt_zapisu.h"
 #include "trwalosc/Tablica_obiektow.h"
@@ -53,7 +52,7 @@ template <class Przed>
 std::string Wczytaj_i_zapisz(const char* cel, Przed przed) {
     konsola::Nadaj_czekanie(Bez_czekania);
     Tablica_obiektow tablica_obiektow;
-    tablica_obiektow.Nadaj_mape_klas(new (std::nothrow) Mapa_bibl);
+    tablica_obiektow.Nadaj_mape_klas(Podaj_mape_bibl());
     if (tablica_obiektow.Odczytaj("zrodlo.txt") != 1 || tablica_obiektow.Podaj_ile() != 19) {
         return "the library did not load";
     }
