@@ -97,22 +97,20 @@ void Format_obiektow::Zachowaj_naglowek(std::ostream& plik_wy, const char* etyki
     plik_wy << std::endl;
 }
 
-void Format_obiektow::Zachowaj_ID(std::ostream& plik_wy, std::int16_t obiekt_ID) {
+void Format_obiektow::Zachowaj_naglowek_liczby(std::ostream& plik_wy, const char* etykieta, std::int16_t liczba) {
     char tekst[DL_NAZWY];
-    const auto wynik = std::to_chars(tekst, tekst + DL_NAZWY - 1, obiekt_ID);
+    const auto wynik = std::to_chars(tekst, tekst + DL_NAZWY - 1, liczba);
     *wynik.ptr = '\0';
-    Zachowaj_naglowek(plik_wy, "id", tekst);
+    Zachowaj_naglowek(plik_wy, etykieta, tekst);
 }
 
-void Format_obiektow::Zachowaj_poczatek_def(std::ostream& plik_wy) {
-    Zachowaj_etykiete(plik_wy, "Definicja_obiektu");
-    plik_wy << std::endl;
+void Format_obiektow::Zachowaj_ID(std::ostream& plik_wy, std::int16_t obiekt_ID) {
+    Zachowaj_naglowek_liczby(plik_wy, "id", obiekt_ID);
 }
 
-void Format_obiektow::Zachowaj_koniec_def(std::ostream& plik_wy) {
-    Zachowaj_etykiete(plik_wy, "\\Definicja_obiektu");
-    plik_wy << std::endl;
-}
+void Format_obiektow::Zachowaj_poczatek_def(std::ostream& plik_wy) { Zachowaj_naglowek(plik_wy, "Definicja_obiektu", ""); }
+
+void Format_obiektow::Zachowaj_koniec_def(std::ostream& plik_wy) { Zachowaj_naglowek(plik_wy, "\\Definicja_obiektu", ""); }
 
 std::int16_t Format_obiektow::Odtworz_etykiete(std::istream& plik_we, const char* etykieta) {
     std::streambuf* bufor = plik_we.rdbuf();

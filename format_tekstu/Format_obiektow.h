@@ -43,6 +43,8 @@ public:
     static void Zachowaj_etykiete(std::ostream& plik_wy, const char* etykieta);  // "<etykieta>", no end of line
     static void Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa);        // nazwa and end of line
     static void Zachowaj_naglowek(std::ostream& plik_wy, const char* etykieta, const char* nazwa);
+    // "<etykieta>", the number in decimal, the end of line.
+    static void Zachowaj_naglowek_liczby(std::ostream& plik_wy, const char* etykieta, std::int16_t liczba);
     static void Zachowaj_ID(std::ostream& plik_wy, std::int16_t obiekt_ID);  // "<id>" and the number
     static void Zachowaj_poczatek_def(std::ostream& plik_wy);
     static void Zachowaj_koniec_def(std::ostream& plik_wy);

@@ -1,6 +1,5 @@
 #include "format_tekstu/Format_tablicy_obiektow.h"
 
-#include <charconv>
 #include <istream>
 #include <ostream>
 
@@ -35,8 +34,7 @@ void Format_tablicy_obiektow::Odtworz_atrybuty(std::istream&) {}
 void Format_tablicy_obiektow::Nadaj_obiekt(void* obiekt) { tablica_obiektow = static_cast<Tablica_obiektow*>(obiekt); }
 
 void Format_tablicy_obiektow::Zachowaj_poczatek_tablicy(std::ostream& plik_wy) {
-    Zachowaj_etykiete(plik_wy, "Tablica_obiektow");
-    plik_wy << std::endl;
+    Zachowaj_naglowek(plik_wy, "Tablica_obiektow", "");
 }
 
 void Format_tablicy_obiektow::Zachowaj_ID_obiektow(std::ostream& plik_wy) {
@@ -55,15 +53,11 @@ void Format_tablicy_obiektow::Zachowaj_ID_obiektow(std::ostream& plik_wy) {
 }
 
 void Format_tablicy_obiektow::Zachowaj_koniec_tablicy(std::ostream& plik_wy) {
-    Zachowaj_etykiete(plik_wy, "\\Tablica_obiektow");
-    plik_wy << std::endl;
+    Zachowaj_naglowek(plik_wy, "\\Tablica_obiektow", "");
 }
 
 void Format_tablicy_obiektow::Zachowaj_kod_klasy(std::ostream& plik_wy, std::int16_t _kod_klasy) {
-    char tekst[DL_NAZWY];
-    const auto wynik = std::to_chars(tekst, tekst + DL_NAZWY - 1, _kod_klasy);
-    *wynik.ptr = '\0';
-    Zachowaj_naglowek(plik_wy, "Kod_klasy", tekst);
+    Zachowaj_naglowek_liczby(plik_wy, "Kod_klasy", _kod_klasy);
 }
 
 void Format_tablicy_obiektow::Odtworz_poczatek_tablicy(std::istream& plik_we) {
