@@ -204,9 +204,17 @@ std::string Nowy_folder() {
 }
 
 void Usun_folder(const std::string& folder) {
+    // Tests take write permission away from folders in it; give it back, so all can be removed.
+    namespace fs = std::filesystem;
     std::error_code blad;
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, blad);
-    std::filesystem::remove_all(folder, blad);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, blad);
+    for (auto wpis = fs::recursive_directory_iterator(folder, blad); !blad && wpis != fs::recursive_directory_iterator();
+         wpis.increment(blad)) {
+        if (wpis->is_directory(blad)) {
+            fs::permissions(wpis->path(), fs::perms::owner_all, fs::perm_options::add, blad);
+        }
+    }
+    fs::remove_all(folder, blad);
 }
 
 std::string Czytaj_plik(const std::string& sciezka) {
