@@ -145,9 +145,14 @@ std::unique_ptr<char[]> Format_obiektow::Odtworz_nazwe(std::istream& plik_we) {
         return nazwa;
     }
     const std::size_t dlugosc = Czytaj_do(bufor, '<', nazwa.get(), DL_NAZWY);
-    if (dlugosc > 0 && nazwa[dlugosc - 1] == '\n') {
-        nazwa[dlugosc - 1] = '\0';
+    std::size_t koniec = dlugosc;
+    if (koniec > 0 && nazwa[koniec - 1] == '\n') {
+        --koniec;
+        if (koniec > 0 && nazwa[koniec - 1] == '\r') {
+            --koniec;  // the line end of a file saved with carriage returns
+        }
     }
+    nazwa[koniec] = '\0';
     return nazwa;
 }
 
@@ -241,7 +246,11 @@ void Format_obiektow::Odtworz_slowo(std::istream& plik_we, char* tekst, std::siz
 
 void Format_obiektow::Pomin_znak(std::istream& plik_we) {
     if (std::streambuf* bufor = plik_we.rdbuf()) {
-        bufor->sbumpc();
+        // A line end written as a carriage return and a line feed (as some editors save a file)
+        // is skipped as one character.
+        if (Znaki::to_char_type(bufor->sbumpc()) == '\r' && !Koniec(bufor) && Znaki::to_char_type(bufor->sgetc()) == '\n') {
+            bufor->sbumpc();
+        }
     }
 }
 

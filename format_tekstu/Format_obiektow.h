@@ -53,7 +53,8 @@ public:
     // 1 when the next tag is etykieta (then consumed); 0 otherwise, with nothing consumed. An
     // input that cannot return to a read position (a pipe) matches no tag.
     static std::int16_t Odtworz_etykiete(std::istream& plik_we, const char* etykieta);
-    // The text up to the next "<" (at most DL_NAZWY - 1 characters), one final newline removed.
+    // The text up to the next "<" (at most DL_NAZWY - 1 characters), one final line end (a
+    // newline, or a carriage return and a newline) removed.
     // Null only when the buffer could not be allocated; nothing is read then.
     static std::unique_ptr<char[]> Odtworz_nazwe(std::istream& plik_we);
     // The number after an "id" tag, or -1 when the next tag is not "id".
@@ -80,7 +81,8 @@ public:
     static void Odtworz_slowo(std::istream& plik_we, char (&tekst)[N]) {
         Odtworz_slowo(plik_we, tekst, N);
     }
-    // Reads one character and discards it, whatever it is (nothing at the end of the input).
+    // Reads one character and discards it, whatever it is (nothing at the end of the input); a
+    // carriage return directly followed by a line feed counts as one character.
     static void Pomin_znak(std::istream& plik_we);
 };
 

@@ -241,3 +241,29 @@ TEST_F(Wrogi_odczyt, EachKindOfDamageIsHandledAsDocumented) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Calosc_wczytana(const Tablica_obiektow& t) {
+    return Liczby() == "4 5 3 1 1" && t.Podaj_ile() == 19 ? std::string{} : "not the whole library: " + Liczby();
+}
+
+}  // namespace
+
+// A file whose lines end in a carriage return and a line feed (as some editors save it) is the
+// same library: it loads whole and is written again with plain line feeds.
+TEST_F(Wrogi_odczyt, FileWithCarriageReturnLineEndsLoadsAsTheSameLibrary) {
+    const std::string calosc = Ziarno("demo_zapis.txt");
+    std::string z_powrotami;
+    for (const char znak : calosc) {
+        if (znak == '\n') {
+            z_powrotami += '\r';
+        }
+        z_powrotami += znak;
+    }
+    Pisz_plik(Plik("prob1.txt"), z_powrotami);
+    const Wynik_dziecka w = Wczytaj(Calosc_wczytana);
+    ASSERT_TRUE(w.zakonczony) << w.opis;
+    EXPECT_EQ(Wynik(w), 1) << w.opis;
+    EXPECT_EQ(Czytaj_plik(Plik("prob2.txt")), calosc);
+}
