@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Proces.h"
+#include "Test_w_folderze.h"
 #include "Spojnosc.h"
 #include "programy/Rejestry.h"
 #include "trwalosc/Tablica_obiektow.h"
@@ -24,23 +25,14 @@ const std::string PUSTA_TABLICA =
 
 std::string Ziarno(const std::string& nazwa) { return Czytaj_plik(std::string(ZIARNA) + "/" + nazwa); }
 
-class Wrogi_odczyt : public ::testing::Test {
+class Wrogi_odczyt : public Test_w_folderze {
 protected:
-    void SetUp() override {
-        folder = Nowy_folder();
-        ASSERT_FALSE(folder.empty());
-    }
-    void TearDown() override { Usun_folder(folder); }
-
     std::string Plik(const std::string& nazwa) const { return folder + "/" + nazwa; }
 
     // Loads the folder's prob1.txt in a fresh process; `dodatkowe` checks the loaded registers.
     Wynik_dziecka Wczytaj(std::string (*dodatkowe)(const Tablica_obiektow&) = nullptr,
                           bool jako_zwykly_uzytkownik = false) {
-        return W_osobnym_procesie([&]() -> std::string {
-            if (chdir(folder.c_str()) != 0) {
-                return "chdir failed";
-            }
+        return W_folderze([&]() -> std::string {
             if (jako_zwykly_uzytkownik && !Zostan_zwyklym_uzytkownikiem()) {
                 return "cannot drop root's rights";
             }
@@ -50,7 +42,6 @@ protected:
         });
     }
 
-    std::string folder;
 };
 
 // The result of a load that reports its result: "wynik N".

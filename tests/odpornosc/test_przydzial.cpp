@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Proces.h"
+#include "Test_w_folderze.h"
 #include "Przydzialy.h"
 #include "Spojnosc.h"
 #include "konsola/Konsola.h"
@@ -58,24 +59,11 @@ long Liczba(const std::string& opis, const std::string& po) {
     return p == std::string::npos ? -1 : std::stol(opis.substr(p + po.size() + 1));
 }
 
-class Odmowa_przydzialu : public ::testing::Test {
+class Odmowa_przydzialu : public Test_w_folderze {
 protected:
-    void SetUp() override {
-        folder = Nowy_folder();
-        ASSERT_FALSE(folder.empty());
-    }
-    void TearDown() override { Usun_folder(folder); }
-
     Wynik_dziecka W_folderze(std::string (*zadanie)(long, bool), long od, bool kazdej_dalszej) {
-        return W_osobnym_procesie([&]() -> std::string {
-            if (chdir(folder.c_str()) != 0) {
-                return "chdir failed";
-            }
-            return zadanie(od, kazdej_dalszej);
-        });
+        return Test_w_folderze::W_folderze([&] { return zadanie(od, kazdej_dalszej); });
     }
-
-    std::string folder;
 };
 
 TEST_F(Odmowa_przydzialu, AtEveryAllocationOfTheBuildAndSaveScript) {

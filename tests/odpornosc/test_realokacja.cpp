@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Proces.h"
+#include "Test_w_folderze.h"
 #include "Przydzialy.h"
 #include "Spojnosc.h"
 #include "kolekcje/TKol_baza.h"
@@ -165,26 +166,7 @@ long Liczba(const std::string& opis, const std::string& po) {
     return p == std::string::npos ? -1 : std::stol(opis.substr(p + po.size() + 1));
 }
 
-class Odmowa_realokacji : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = Nowy_folder();
-        ASSERT_FALSE(folder.empty());
-    }
-    void TearDown() override { Usun_folder(folder); }
-
-    template <class Zadanie>
-    Wynik_dziecka W_folderze(Zadanie zadanie) {
-        return W_osobnym_procesie([&]() -> std::string {
-            if (chdir(folder.c_str()) != 0) {
-                return "chdir failed";
-            }
-            return zadanie();
-        });
-    }
-
-    std::string folder;
-};
+class Odmowa_realokacji : public Test_w_folderze {};
 
 TEST_F(Odmowa_realokacji, AtEveryCallOfTheBuildAndSaveScript) {
     const Wynik_dziecka bez_odmow = W_folderze([] { return Skrypt_z_odmowami(0, false); });

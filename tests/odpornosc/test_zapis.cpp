@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Proces.h"
+#include "Test_w_folderze.h"
 #include "Spojnosc.h"
 #include "konsola/Konsola.h"
 #include "programy/Mapa_programu.h"
@@ -65,29 +66,19 @@ std::string Wczytaj_i_zapisz(const char* cel, Przed przed) {
     return niespojnosc.empty() ? "wynik " + std::to_string(wynik) : niespojnosc;
 }
 
-class Niepelny_zapis : public ::testing::Test {
+class Niepelny_zapis : public Test_w_folderze {
 protected:
     void SetUp() override {
-        folder = Nowy_folder();
-        ASSERT_FALSE(folder.empty());
+        Test_w_folderze::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         biblioteka = Czytaj_plik(std::string(ZIARNA) + "/demo_zapis.txt");
         ASSERT_GT(biblioteka.size(), 2000u);
         Pisz_plik(folder + "/zrodlo.txt", biblioteka);
         Pisz_plik(folder + "/prob1.txt", POPRZEDNI_ZAPIS);
     }
-    void TearDown() override { Usun_folder(folder); }
 
-    template <class Zadanie>
-    Wynik_dziecka W_folderze(Zadanie zadanie) {
-        return W_osobnym_procesie([&]() -> std::string {
-            if (chdir(folder.c_str()) != 0) {
-                return "chdir failed";
-            }
-            return zadanie();
-        });
-    }
-
-    std::string folder;
     std::string biblioteka;
 };
 

@@ -1,6 +1,7 @@
 # Runs the two programs in fresh folders with standard input at its end and checks what they
 # print and the files they write against committed fixtures in DANE:
 #   ZAPIS=<demo_zapis>  ODCZYT=<demo_odczyt>  DANE=<fixture folder>  FOLDER=<scratch folder>
+#   PRZYPADEK=wydruk     demo_zapis ends with 0 and prints exactly the committed transcript
 #   PRZYPADEK=zapis      demo_zapis writes prob1.txt exactly, and the same file on a second run
 #   PRZYPADEK=odczyt     demo_odczyt loads prob1.txt: exact printout, prob2.txt identical to it;
 #                        loading that prob2.txt in its place gives the same printout and file
@@ -42,7 +43,11 @@ function(nowy_folder folder)
   file(MAKE_DIRECTORY "${folder}")
 endfunction()
 
-if(PRZYPADEK STREQUAL "zapis")
+if(PRZYPADEK STREQUAL "wydruk")
+  nowy_folder("${FOLDER}")
+  uruchom("${PROGRAM_ZAPIS}" "${FOLDER}")
+  porownaj("${DANE}/demo_zapis.txt" "${FOLDER}/out")
+elseif(PRZYPADEK STREQUAL "zapis")
   foreach(przebieg 1 2)
     nowy_folder("${FOLDER}/${przebieg}")
     uruchom("${PROGRAM_ZAPIS}" "${FOLDER}/${przebieg}")
