@@ -14,14 +14,18 @@ TDane_klienta* Znajdz_klienta(std::int16_t numer) {
     return Klienci.TKol3<TDane_klienta>::Szukaj(Szukaj_wg_Numeru, ktory, &numer);
 }
 
+// A free copy of the title named `nazwa`, or null when there is no such title or no free copy;
+// `tytul` receives the title found.
+TPozycja* Znajdz_wolna_pozycje(const char* nazwa, TTytul*& tytul) {
+    tytul = Znajdz_tytul(nazwa);
+    return tytul != nullptr ? tytul->Szukaj_pozycje() : nullptr;
+}
+
 }  // namespace
 
 void Wypozycz_zasob(std::int16_t nnumer, const char* ctytul) {
-    TTytul* tytul = Znajdz_tytul(ctytul);
-    if (tytul == nullptr) {
-        return;
-    }
-    TPozycja* pozycja = tytul->Szukaj_pozycje();
+    TTytul* tytul = nullptr;
+    TPozycja* pozycja = Znajdz_wolna_pozycje(ctytul, tytul);
     if (pozycja == nullptr) {
         return;
     }
@@ -62,11 +66,8 @@ void Wypozycz_zarezerwowany_zasob(std::int16_t numer, const char* ctytul) {
     if (klient == nullptr) {
         return;
     }
-    TTytul* tytul = Znajdz_tytul(ctytul);
-    if (tytul == nullptr) {
-        return;
-    }
-    TPozycja* pozycja = tytul->Szukaj_pozycje();
+    TTytul* tytul = nullptr;
+    TPozycja* pozycja = Znajdz_wolna_pozycje(ctytul, tytul);
     if (pozycja == nullptr) {
         return;
     }
