@@ -98,16 +98,22 @@ protected:
         Zasoby.Sortuj(Porownaj_wg_Tytulu);
     }
 
-    // The state the script's lending part starts from: titles Tytul1..Tytul4 sorted by name;
-    // free copies 1 (Tytul1), 2 (Tytul2), 3 (Tytul3), 4 (Tytul4), 5 (Tytul1) sorted by number;
-    // clients Betacki (1), Gryzecki (2), Trelicz (3) sorted by number; no loans, no reservations.
-    static void Zbuduj_biblioteke() {
-        Zbuduj_katalog();
+    // The script's five copies, added to the catalogue in the script's order, so that the copy
+    // register holds them as 5, 4, 3, 2, 1: 1 (Tytul1), 2 (Tytul2), 3 (Tytul3), 4 (Tytul4), 5 (Tytul1).
+    static void Dodaj_pozycje() {
         Zwieksz_zasob("Tytul1", 1);
         Zwieksz_zasob("Tytul2", 2);
         Zwieksz_zasob("Tytul3", 3);
         Zwieksz_zasob("Tytul4", 4);
         Zwieksz_zasob("Tytul1", 5);
+    }
+
+    // The state the script's lending part starts from: titles Tytul1..Tytul4 sorted by name;
+    // free copies 1 (Tytul1), 2 (Tytul2), 3 (Tytul3), 4 (Tytul4), 5 (Tytul1) sorted by number;
+    // clients Betacki (1), Gryzecki (2), Trelicz (3) sorted by number; no loans, no reservations.
+    static void Zbuduj_biblioteke() {
+        Zbuduj_katalog();
+        Dodaj_pozycje();
         Pozycje.Sortuj(Porownaj_wg_Numeru);
         Wstaw_klienta("Gryzecki", "1", "1", "1", 2);
         Wstaw_klienta("Betacki", "3", "3", "3", 1);

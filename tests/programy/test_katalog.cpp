@@ -118,11 +118,7 @@ TEST_F(Programy, Zwieksz_zasob_dodaje_wolna_pozycje_o_numerze_nowym_w_calej_bibl
 
 TEST_F(Programy, Zmniejsz_zasob_usuwa_pozycje_o_numerze_z_rejestru_posortowanego) {
     Zbuduj_katalog();
-    Zwieksz_zasob("Tytul1", 1);
-    Zwieksz_zasob("Tytul2", 2);
-    Zwieksz_zasob("Tytul3", 3);
-    Zwieksz_zasob("Tytul4", 4);
-    Zwieksz_zasob("Tytul1", 5);
+    Dodaj_pozycje();
     // In the order 5, 4, 3, 2, 1 the binary search does not find number 1.
     Zmniejsz_zasob("Tytul1", 1);
     EXPECT_EQ(Numery_pozycji(Pozycje), (Numery{5, 4, 3, 2, 1}));
