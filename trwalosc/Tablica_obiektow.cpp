@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,13 +16,33 @@
 #include "format_tekstu/Format_obiektow.h"
 #include "trwalosc/Mapa_klas.h"
 
-void Tablica_obiektow::Zarejestruj_obiekt(std::int16_t obiekt_ID, PDC_Obiekt* pdc_obiekt) {
-    if (pdc_obiekt == nullptr || Szukaj_ID(obiekt_ID) == 1 || ile >= MAX_OB) {
-        return;
+std::int16_t Tablica_obiektow::Zarejestruj_obiekt(std::int16_t obiekt_ID, PDC_Obiekt* pdc_obiekt) {
+    const void* obecny = Obiekt_ID(obiekt_ID);
+    if (pdc_obiekt != nullptr && obecny == static_cast<const void*>(pdc_obiekt)) {
+        return 1;
+    }
+    if (pdc_obiekt == nullptr || obecny != nullptr || ile >= MAX_OB) {
+        if (odrzucone < INT16_MAX) {
+            ++odrzucone;  // held at the largest count, never wrapped round to none
+        }
+        return 0;
     }
     id_obiektow[ile] = obiekt_ID;
     obiekty[ile] = pdc_obiekt;
     ++ile;
+    return 1;
+}
+
+const char* Tablica_obiektow::Podaj_powod() const { return blad_systemu != 0 ? std::strerror(blad_systemu) : powod; }
+
+void Tablica_obiektow::Nadaj_powod(const char* _powod) {
+    powod = _powod != nullptr ? _powod : "";
+    blad_systemu = 0;
+}
+
+void Tablica_obiektow::Nadaj_powod_systemu(int numer_bledu) {
+    powod = "";
+    blad_systemu = numer_bledu;
 }
 
 std::int16_t Tablica_obiektow::Szukaj_ID(std::int16_t obiekt_ID) const { return Obiekt_ID(obiekt_ID) != nullptr ? 1 : 0; }

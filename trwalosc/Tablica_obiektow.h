@@ -31,7 +31,13 @@ public:
     void Nadaj_mape_klas(Mapa_klas* _mapa_klas) { mapa_klas = _mapa_klas; }
     Mapa_klas* Podaj_mape_klas() const { return mapa_klas; }
 
-    void Zarejestruj_obiekt(std::int16_t obiekt_ID, PDC_Obiekt* pdc_obiekt);
+    // Registers the object under the id. 1 when the object is in the table under that id after the
+    // call (also when it already was, as a walk of the graph registers an object again); 0 when
+    // the registration is dropped: a null object, another object already holds the id, or the
+    // table is full. Every drop is counted (Podaj_odrzucone).
+    std::int16_t Zarejestruj_obiekt(std::int16_t obiekt_ID, PDC_Obiekt* pdc_obiekt);
+    // The registrations dropped since the table was made.
+    std::int16_t Podaj_odrzucone() const { return odrzucone; }
     std::int16_t Szukaj_ID(std::int16_t obiekt_ID) const;
     // The object of the first entry with this id, as a PDC_Obiekt* converted to void*, or null.
     void* Obiekt_ID(std::int16_t obiekt_ID) const;
@@ -45,6 +51,9 @@ public:
 
     int Zapisz(const char* nazwa);
     int Odczytaj(const char* nazwa);
+    // Why the last Zapisz or Odczytaj failed, as a short text for a message (a system error's
+    // own text, or the table's reason); empty after a success and before the first call.
+    const char* Podaj_powod() const;
 
     // The passes on open streams; Zapisz_do and Odczytaj_z run both passes of one save or load
     // with the same checks and results as Zapisz and Odczytaj, without the file handling.
@@ -61,6 +70,13 @@ private:
 
     std::int16_t id_obiektow[MAX_OB] = {};
     PDC_Obiekt* obiekty[MAX_OB] = {};
+    // Records why the current save or load fails: a fixed text of the table's, or an errno value.
+    void Nadaj_powod(const char* powod);
+    void Nadaj_powod_systemu(int numer_bledu);
+
     Mapa_klas* mapa_klas = nullptr;
     std::int16_t ile = 0;
+    std::int16_t odrzucone = 0;
+    const char* powod = "";
+    int blad_systemu = 0;
 };
