@@ -42,14 +42,9 @@ void TDane_klienta::Dodaj_wypozyczenie(TPozycja* _pozycja) {
         return;
     }
     TWypozyczenie* wypozyczenie = new (std::nothrow) TWypozyczenie(_pozycja, this);
-    if (wypozyczenie == nullptr) {
-        return;
+    if (wypozyczenia->Wstaw_nowy(wypozyczenie, 0) == 1) {
+        _pozycja->Nadaj_wypozyczenie(wypozyczenie);
     }
-    if (wypozyczenia->Zmien(1) == 0 || wypozyczenia->Wstaw(wypozyczenie, 0) == 0) {
-        delete wypozyczenie;
-        return;
-    }
-    _pozycja->Nadaj_wypozyczenie(wypozyczenie);
 }
 
 void TDane_klienta::Usun_wypozyczenie(std::int16_t _numer) {
@@ -75,13 +70,7 @@ void TDane_klienta::Dodaj_rezerwacje(TTytul* _tytul) {
     if (_tytul == nullptr || rezerwacje == nullptr) {
         return;
     }
-    TRezerwacja* rezerwacja = new (std::nothrow) TRezerwacja(_tytul, this);
-    if (rezerwacja == nullptr) {
-        return;
-    }
-    if (rezerwacje->Zmien(1) == 0 || rezerwacje->Wstaw(rezerwacja, 0) == 0) {
-        delete rezerwacja;
-    }
+    rezerwacje->Wstaw_nowy(new (std::nothrow) TRezerwacja(_tytul, this), 0);
 }
 
 void TDane_klienta::Usun_rezerwacje(TTytul* _tytul) {

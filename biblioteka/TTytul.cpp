@@ -24,13 +24,7 @@ void TTytul::Wstaw_pozycje(TWypozyczenie* _wypozyczenie, std::int16_t _numer) {
     if (pozycje->TKol1<TPozycja>::Szukaj(Szukaj_wg_Numeru, ktory, &_numer) != nullptr) {
         return;
     }
-    TPozycja* pozycja = new (std::nothrow) TPozycja(_numer, this, _wypozyczenie);
-    if (pozycja == nullptr) {
-        return;
-    }
-    if (pozycje->Zmien(1) == 0 || pozycje->Wstaw(pozycja, 0) == 0) {
-        delete pozycja;
-    }
+    pozycje->Wstaw_nowy(new (std::nothrow) TPozycja(_numer, this, _wypozyczenie), 0);
 }
 
 TPozycja* TTytul::Szukaj_pozycje() {

@@ -36,14 +36,10 @@ void Mapa_zadan::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy,
     if (kod_klasy != 2) {
         return;  // the table's own code and unknown codes create nothing
     }
-    TZadanie* zadanie = new (std::nothrow) TZadanie("", 0, nullptr);
-    if (zadanie == nullptr) {
-        return;
-    }
     // Appended at the end, so the plan keeps the order of the file; the definition read in the
     // second pass fills the name, the priority and the link.
-    if (plan.Zmien(1) == 0 || plan.Wstaw(zadanie, plan.Podaj_ile()) == 0) {
-        delete zadanie;
+    TZadanie* zadanie = new (std::nothrow) TZadanie("", 0, nullptr);
+    if (plan.Wstaw_nowy(zadanie, plan.Podaj_ile()) == 0) {
         return;
     }
     zadanie->Nadaj_obiekt_ID(ID_obiektu);

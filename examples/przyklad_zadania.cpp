@@ -21,14 +21,7 @@ namespace {
 // Appends a new task to the plan; null when it could not be made or placed.
 TZadanie* Dodaj(TKol3<TZadanie>& plan, const char* nazwa, std::int16_t priorytet, TZadanie* poprzednik) {
     TZadanie* zadanie = new (std::nothrow) TZadanie(nazwa, priorytet, poprzednik);
-    if (zadanie == nullptr) {
-        return nullptr;
-    }
-    if (plan.Zmien(1) == 0 || plan.Wstaw(zadanie, plan.Podaj_ile()) == 0) {
-        delete zadanie;
-        return nullptr;
-    }
-    return zadanie;
+    return plan.Wstaw_nowy(zadanie, plan.Podaj_ile()) == 1 ? zadanie : nullptr;
 }
 
 // The same tasks in the same order, with the same ids, names and priorities, and each link to

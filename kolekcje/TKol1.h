@@ -3,7 +3,8 @@
 // elements they remove; destroying the collection deletes no element (whoever wants them gone
 // calls Usun_kolekcje first) and only releases the slot array, which nothing else can reach.
 // To insert, call Zmien(1) and, only when it returns 1, Wstaw once at a position 0..ile; when
-// Zmien fails the object stays the caller's. Wstaw refuses a null element, a position out of
+// Zmien fails the object stays the caller's. Wstaw_nowy does both steps for a newly made object
+// and destroys it when either step fails, so the object is either held or gone. Wstaw refuses a null element, a position out of
 // range and a call without a spare slot, so nothing is ever written past the slot array.
 // Szukaj is the linear search from the last element; TKol2 and TKol3 override it with binary
 // searches. Printing writes each element with its own operator<< and waits for one key after it.
@@ -35,6 +36,10 @@ public:
     std::int16_t Zmien(std::int16_t delta);
     std::int16_t Zakres(std::int16_t ktory) const { return ktory >= 0 && ktory < ile ? 1 : 0; }
     std::int16_t Wstaw(T* dane, std::int16_t ktory);
+    // Takes over a newly made element: makes room for it and inserts it at ktory. 1 when the
+    // collection holds it; otherwise 0 and the element is destroyed. A null element (an
+    // allocation that failed) gives 0.
+    std::int16_t Wstaw_nowy(T* dane, std::int16_t ktory);
     std::int16_t Usun(std::int16_t ktory);
     void _Usun(std::int16_t ktory);
     void Usun_kolekcje();
@@ -76,6 +81,18 @@ std::int16_t TKol1<T>::Wstaw(T* dane, std::int16_t ktory) {
     elem[ktory] = dane;
     ++ile;
     return 1;
+}
+
+template <class T>
+std::int16_t TKol1<T>::Wstaw_nowy(T* dane, std::int16_t ktory) {
+    if (dane == nullptr) {
+        return 0;
+    }
+    if (Zmien(1) == 1 && Wstaw(dane, ktory) == 1) {
+        return 1;
+    }
+    delete dane;
+    return 0;
 }
 
 template <class T>

@@ -30,13 +30,7 @@ void Wstaw_tytul(const char* a, const char* b, const char* c) {
     if (Zasoby.TKol1<TTytul>::Szukaj(Szukaj_wg_Tytulu, ktory, nazwa) != nullptr) {
         return;
     }
-    TTytul* tytul = new (std::nothrow) TTytul(nazwa, b, c, &Pozycje, &Rezerwacje);
-    if (tytul == nullptr) {
-        return;
-    }
-    if (Zasoby.Zmien(1) == 0 || Zasoby.Wstaw(tytul, 0) == 0) {
-        delete tytul;
-    }
+    Zasoby.Wstaw_nowy(new (std::nothrow) TTytul(nazwa, b, c, &Pozycje, &Rezerwacje), 0);
 }
 
 void Szukaj_wyswietl_zasob(const char* b) {

@@ -18,13 +18,7 @@ void Wstaw_klienta(const char* a, const char* b, const char* c, const char* d, s
     if (Klienci.TKol1<TDane_klienta>::Szukaj(Szukaj_wg_Numeru, ktory, &_numer) != nullptr) {
         return;
     }
-    TDane_klienta* klient = new (std::nothrow) TDane_klienta(_numer, a, b, c, d, &Wypozyczenia, &Rezerwacje);
-    if (klient == nullptr) {
-        return;
-    }
-    if (Klienci.Zmien(1) == 0 || Klienci.Wstaw(klient, 0) == 0) {
-        delete klient;
-    }
+    Klienci.Wstaw_nowy(new (std::nothrow) TDane_klienta(_numer, a, b, c, d, &Wypozyczenia, &Rezerwacje), 0);
 }
 
 void Szukaj_wyswietl(std::int16_t b) {

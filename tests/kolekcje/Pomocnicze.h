@@ -8,17 +8,12 @@
 
 #include "Liczba.h"
 
-// Appends one new Liczba per number, each with Zmien(1) and Wstaw at the end; false when a step
-// is refused (the object that could not be inserted is destroyed).
+// Appends one new Liczba per number at the end; false when an insertion is refused (the object
+// that could not be inserted is destroyed).
 template <class K>
 bool Wypelnij(K& k, const std::vector<std::int16_t>& wartosci) {
     for (const std::int16_t w : wartosci) {
-        if (k.Zmien(1) != 1) {
-            return false;
-        }
-        Liczba* nowa = new Liczba(w);
-        if (k.Wstaw(nowa, k.Podaj_ile()) != 1) {
-            delete nowa;
+        if (k.Wstaw_nowy(new Liczba(w), k.Podaj_ile()) != 1) {
             return false;
         }
     }

@@ -10,6 +10,7 @@
 #include "kolekcje/TKol1.h"
 #include "kolekcje/TKol3.h"
 #include "kolekcje/TKol4.h"
+#include "wspolne/Straz_realokatora.h"
 
 namespace {
 
@@ -49,6 +50,47 @@ TEST_F(Wstawianie_usuwanie, WstawNaKazdejPozycjiIPozaZakresem) {
             EXPECT_EQ(k.Podaj_ile(), 4);
         }
     }
+}
+
+struct Przypadek_wstawiania_nowego {
+    const char* opis;
+    std::int16_t ktory;
+    bool odmowa_realokacji;
+    std::int16_t wynik;
+    Wektor po;
+};
+
+TEST_F(Wstawianie_usuwanie, WstawNowyTrzymaElementAlboGoNiszczy) {
+    const Przypadek_wstawiania_nowego przypadki[] = {
+        {"na poczatek", 0, false, 1, {9, 1, 2}},
+        {"na koniec", 2, false, 1, {1, 2, 9}},
+        {"poza zakresem", 3, false, 0, {1, 2}},
+        {"ujemna pozycja", -1, false, 0, {1, 2}},
+        {"tablica nie rosnie", 0, true, 0, {1, 2}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Kolekcja_testowa<TKol3<Liczba>> k;
+        ASSERT_TRUE(Wypelnij(k, {1, 2}));
+        Liczba::Zeruj_liczniki();
+        std::int16_t wynik = 0;
+        if (p.odmowa_realokacji) {
+            const Straz_realokatora straz(Odmawiajacy_realokator);
+            wynik = k.Wstaw_nowy(new Liczba(9), p.ktory);
+        } else {
+            wynik = k.Wstaw_nowy(new Liczba(9), p.ktory);
+        }
+
+        EXPECT_EQ(wynik, p.wynik);
+        EXPECT_EQ(Wartosci(k), p.po);
+        // A refused element is destroyed at once; a held one stays until the collection is cleared.
+        EXPECT_EQ(Liczba::kolejnosc_usuwania, wynik == 1 ? Wektor{} : Wektor{9});
+    }
+    Liczba::Zeruj_liczniki();
+    Kolekcja_testowa<TKol1<Liczba>> pusta;
+    EXPECT_EQ(pusta.Wstaw_nowy(nullptr, 0), 0);
+    EXPECT_EQ(pusta.Podaj_ile(), 0);
+    EXPECT_EQ(Liczba::usuniete, 0);
 }
 
 TEST_F(Wstawianie_usuwanie, WstawNaPoczatekOdwracaKolejnoscDodawania) {
