@@ -6,10 +6,12 @@
 #include "konsola/Konsola.h"
 #include "programy/Mapa_programu.h"
 #include "programy/Rejestry.h"
+#include "programy/Sygnaly.h"
 #include "programy/Wydruk.h"
 #include "trwalosc/Tablica_obiektow.h"
 
 int main() {
+    Ignoruj_sygnaly_zapisu();
     // Nothing writes through C's stdio: std::cout keeps a buffer of its own, still flushed at
     // every end of line.
     std::ios_base::sync_with_stdio(false);
