@@ -13,10 +13,10 @@ void Format_klienta::Zachowaj_atrybuty(std::ostream& plik_wy) {
     char a[DL_TEKSTU], b[DL_TEKSTU], c[DL_TEKSTU], d[DL_TEKSTU];
     pdc_obiekt->Podaj_dane_klienta(n, a, b, c, d);
     plik_wy << '<' << n << std::endl;
-    plik_wy << a << std::endl;
-    plik_wy << b << std::endl;
-    plik_wy << c << std::endl;
-    plik_wy << d << std::endl;
+    Zachowaj_slowo(plik_wy, a);
+    Zachowaj_slowo(plik_wy, b);
+    Zachowaj_slowo(plik_wy, c);
+    Zachowaj_slowo(plik_wy, d);
 }
 
 void Format_klienta::Odtworz_atrybuty(std::istream& plik_we) {

@@ -1,6 +1,7 @@
 // The file format of a client: the attribute block "<" number, surname, address, city, postal
 // code, one value a line; no links (the collections a client points to are set when it is
-// created). A number that cannot be read leaves the client's number as it was.
+// created). A number that cannot be read leaves the client's number as it was. Each text is read
+// back as one word: one that is empty or holds white space fails the stream (failbit) on writing.
 #pragma once
 
 #include <iosfwd>

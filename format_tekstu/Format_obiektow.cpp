@@ -92,6 +92,14 @@ void Format_obiektow::Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa) {
     plik_wy << (nazwa != nullptr ? nazwa : "") << std::endl;
 }
 
+void Format_obiektow::Zachowaj_slowo(std::ostream& plik_wy, const char* slowo) {
+    const std::string_view tekst = slowo != nullptr ? slowo : "";
+    plik_wy << tekst << std::endl;
+    if (tekst.empty() || std::any_of(tekst.begin(), tekst.end(), Bialy)) {
+        plik_wy.setstate(std::ios_base::failbit);
+    }
+}
+
 void Format_obiektow::Zachowaj_naglowek(std::ostream& plik_wy, const char* etykieta, const char* nazwa) {
     Pisz_etykiete(plik_wy, etykieta, nazwa);
     plik_wy << std::endl;

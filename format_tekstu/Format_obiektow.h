@@ -5,7 +5,9 @@
 // object formats take a PDC_Obiekt* converted to void*, the table's format a Tablica_obiektow*.
 //
 // The static members are the tagged-text primitives shared by all formats. Writing: a tag is
-// "<name>", a value runs to the end of its line, every line ends with std::endl. Reading is
+// "<name>", a value runs to the end of its line, every line ends with std::endl; a value that
+// could not be read back as written sets the stream's failbit, so that a save can refuse the
+// text it gathered. Reading is
 // tolerant and never fails loudly: a tag that does not match leaves the stream where it was, a
 // value is read up to the next "<", and at the end of the input a tag read gives 0, a value an
 // empty text and an id -1. A read that obtains nothing leaves the stream able to read what
@@ -42,6 +44,10 @@ public:
     // Writing primitives.
     static void Zachowaj_etykiete(std::ostream& plik_wy, const char* etykieta);  // "<etykieta>", no end of line
     static void Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa);        // nazwa and end of line
+    // A text value that is read back as one word (Odtworz_slowo): the text and the end of line.
+    // An empty (or null) text, or one that holds white space, would come back as another value:
+    // it sets the stream's failbit.
+    static void Zachowaj_slowo(std::ostream& plik_wy, const char* slowo);
     static void Zachowaj_naglowek(std::ostream& plik_wy, const char* etykieta, const char* nazwa);
     // "<etykieta>", the number in decimal, the end of line.
     static void Zachowaj_naglowek_liczby(std::ostream& plik_wy, const char* etykieta, std::int16_t liczba);

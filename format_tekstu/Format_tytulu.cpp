@@ -6,9 +6,10 @@
 void Format_tytulu::Zachowaj_nazwe_klasy(std::ostream& plik_wy) { Zachowaj_naglowek(plik_wy, "Nazwa_klasy", "TTytul"); }
 
 void Format_tytulu::Zachowaj_atrybuty(std::ostream& plik_wy) {
-    plik_wy << '<' << pdc_obiekt->nazwa << std::endl;
-    plik_wy << pdc_obiekt->autor << std::endl;
-    plik_wy << pdc_obiekt->ISBN << std::endl;
+    plik_wy << '<';
+    Zachowaj_slowo(plik_wy, pdc_obiekt->nazwa);
+    Zachowaj_slowo(plik_wy, pdc_obiekt->autor);
+    Zachowaj_slowo(plik_wy, pdc_obiekt->ISBN);
 }
 
 void Format_tytulu::Odtworz_atrybuty(std::istream& plik_we) {

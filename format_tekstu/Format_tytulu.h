@@ -1,6 +1,7 @@
 // The file format of a title: the attribute block "<" name, author, ISBN, one value a line; no
 // links (the collections a title points to are set when it is created). Each text is read back
-// as one word; a longer word is consumed whole and its first 19 characters are kept.
+// as one word; a longer word is consumed whole and its first 19 characters are kept. A text that
+// is empty or holds white space would not come back: writing it fails the stream (failbit).
 #pragma once
 
 #include <iosfwd>

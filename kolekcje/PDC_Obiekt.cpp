@@ -12,8 +12,13 @@ std::int16_t PDC_Obiekt::nast_obiekt_ID = 0;
 PDC_Obiekt::PDC_Obiekt() : obiekt_ID(Podaj_nast_obiekt_ID()) {}
 
 std::int16_t PDC_Obiekt::Podaj_nast_obiekt_ID() {
-    // After 32767 ids the counter wraps around to -32768 (defined for 16-bit integers).
+    // After 32767 ids the counter wraps around to -32768 (defined for 16-bit integers). It passes
+    // over -1, which a saved file uses for a missing link: an object with that id could not be
+    // linked to. An id that comes round again is refused by the table that registers it twice.
     nast_obiekt_ID = static_cast<std::int16_t>(nast_obiekt_ID + 1);
+    if (nast_obiekt_ID == -1) {
+        nast_obiekt_ID = 0;
+    }
     return nast_obiekt_ID;
 }
 

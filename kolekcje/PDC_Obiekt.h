@@ -1,6 +1,7 @@
 // Root of every persistent object. Each object takes, at construction, a 16-bit id from one
-// program-wide counter (the first object of a run gets 1; ids are never handed out twice, and
-// overwriting an id does not move the counter). The class code names the object's class in a
+// program-wide counter (the first object of a run gets 1; overwriting an id does not move the
+// counter). After 32767 the counter wraps round to -32768 and passes over -1, the saved file's
+// mark of a missing link; only then can an id be handed out a second time. The class code names the object's class in a
 // saved file and selects its format. The table hooks let an object table register the object
 // (and, through Zarejestruj_powiazania, whatever it holds) and write or read its definition
 // through the format that the table's class map keeps for its class code.
@@ -20,7 +21,8 @@ public:
     PDC_Obiekt(const PDC_Obiekt&) = delete;
     PDC_Obiekt& operator=(const PDC_Obiekt&) = delete;
 
-    // Raises the program-wide counter by one and returns its new value; only the constructor calls it.
+    // Raises the program-wide counter by one (never to -1) and returns its new value; only the
+    // constructor calls it.
     std::int16_t Podaj_nast_obiekt_ID();
     std::int16_t Podaj_obiekt_ID() const { return obiekt_ID; }
     void Nadaj_obiekt_ID(std::int16_t _obiekt_ID) { obiekt_ID = _obiekt_ID; }

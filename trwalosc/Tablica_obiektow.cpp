@@ -1,20 +1,18 @@
 #include "trwalosc/Tablica_obiektow.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
 
 #include "format_tekstu/Format_obiektow.h"
 #include "trwalosc/Mapa_klas.h"
+#include "trwalosc/Zapis_pliku.h"
 
 std::int16_t Tablica_obiektow::Zarejestruj_obiekt(std::int16_t obiekt_ID, PDC_Obiekt* pdc_obiekt) {
     const void* obecny = Obiekt_ID(obiekt_ID);
@@ -87,9 +85,13 @@ void Tablica_obiektow::Zachowaj_obiekty(std::ostream& plik_wy) {
 }
 
 void Tablica_obiektow::Odtworz(std::istream& plik_we) {
+    const std::int16_t przed = odrzucone;
     Format_obiektow* format = mapa_klas->Podaj_format_tablicy();
     format->Nadaj_obiekt(this);
     format->Odtworz(plik_we, this);
+    // The entries that the load could not place are in no register: a later save of the table
+    // misses none of the library's objects for them.
+    odrzucone_przy_odczycie = static_cast<std::int16_t>(odrzucone_przy_odczycie + (odrzucone - przed));
 }
 
 void Tablica_obiektow::Odtworz_obiekty(std::istream& plik_we) {
@@ -98,13 +100,44 @@ void Tablica_obiektow::Odtworz_obiekty(std::istream& plik_we) {
     }
 }
 
+bool Tablica_obiektow::Wpisy_do_zapisu() {
+    if (odrzucone > odrzucone_przy_odczycie) {
+        Nadaj_powod("an object is missing from the table: its id was taken or the table was full");
+        return false;
+    }
+    for (std::int16_t i = 0; i < ile; ++i) {
+        if (id_obiektow[i] == -1) {
+            Nadaj_powod("an object has the id -1, which marks a missing link");
+            return false;
+        }
+    }
+    return true;
+}
+
 int Tablica_obiektow::Zapisz_do(std::ostream& plik_wy) {
     if (!Ma_formaty()) {
+        Nadaj_powod("the class map has no format for a class of the table");
+        return 0;
+    }
+    if (!Wpisy_do_zapisu()) {
+        return 0;
+    }
+    if (!plik_wy.good()) {
+        Nadaj_powod("the output cannot be written");
         return 0;
     }
     Zachowaj(plik_wy);
     Zachowaj_obiekty(plik_wy);
-    return plik_wy.good() ? 1 : 0;
+    if (plik_wy.bad()) {
+        Nadaj_powod_systemu(EIO);
+        return 0;
+    }
+    if (plik_wy.fail()) {
+        Nadaj_powod("a text is empty or holds white space, so it would not read back");
+        return 0;
+    }
+    Nadaj_powod("");
+    return 1;
 }
 
 int Tablica_obiektow::Odczytaj_z(std::istream& plik_we) {
@@ -121,86 +154,40 @@ int Tablica_obiektow::Odczytaj_z(std::istream& plik_we) {
     return plik_we.bad() ? 0 : 1;
 }
 
-namespace {
-
-// Where a save to `nazwa` must land: a link is written through to the file it names, also when
-// that file does not exist yet (the save creates it), so the link itself is never replaced.
-// False for a chain of links that does not end (a loop) or cannot be read.
-bool Cel_zapisu(const char* nazwa, std::string& cel) {
-    constexpr int MAX_DOWIAZAN = 40;
-    cel = nazwa;
-    for (int i = 0; i < MAX_DOWIAZAN; ++i) {
-        struct stat opis {};
-        if (lstat(cel.c_str(), &opis) != 0 || !S_ISLNK(opis.st_mode)) {
-            return true;
-        }
-        char tresc[PATH_MAX];
-        const ssize_t dlugosc = readlink(cel.c_str(), tresc, sizeof tresc);
-        if (dlugosc <= 0 || static_cast<std::size_t>(dlugosc) >= sizeof tresc) {
-            return false;
-        }
-        std::string nastepny(tresc, static_cast<std::size_t>(dlugosc));
-        const std::size_t ukosnik = cel.rfind('/');
-        if (nastepny.front() != '/' && ukosnik != std::string::npos) {
-            nastepny.insert(0, cel, 0, ukosnik + 1);  // relative to the folder of the link
-        }
-        cel = std::move(nastepny);
-    }
-    return false;
-}
-
-// The permissions for the saved file: those of the file it replaces, else the usual ones of a
-// new file under the process's umask.
-bool Uprawnienia_zapisu(const std::string& cel, mode_t& tryb) {
-    struct stat opis {};
-    if (stat(cel.c_str(), &opis) == 0) {
-        if (!S_ISREG(opis.st_mode) || access(cel.c_str(), W_OK) != 0) {
-            return false;  // not a file, or one that this user may not write
-        }
-        tryb = opis.st_mode & 07777;
-        return true;
-    }
-    const mode_t maska = umask(0);
-    umask(maska);
-    tryb = 0666 & ~maska;
-    return true;
-}
-
-}  // namespace
-
 int Tablica_obiektow::Zapisz(const char* nazwa) {
-    // An empty name names no file (the temporary file would land in the working folder).
-    if (nazwa == nullptr || nazwa[0] == '\0' || !Ma_formaty()) {
+    if (nazwa == nullptr || nazwa[0] == '\0') {
+        Nadaj_powod_systemu(ENOENT);
         return 0;
     }
-    std::string cel;
-    mode_t tryb = 0;
-    if (!Cel_zapisu(nazwa, cel) || !Uprawnienia_zapisu(cel, tryb)) {
+    // The whole text is gathered in memory and then written with one write: the file is not
+    // visible before its rename, so a flush at every line end would gain nothing there.
+    std::string tekst;
+    try {
+        std::ostringstream plik_wy;
+        const int wynik = Zapisz_do(plik_wy);
+        if (plik_wy.bad()) {
+            Nadaj_powod_systemu(ENOMEM);  // a stream in memory fails only for want of memory
+            return 0;
+        }
+        if (wynik != 1) {
+            return 0;
+        }
+        tekst = std::move(plik_wy).str();
+    } catch (const std::exception&) {
+        Nadaj_powod_systemu(ENOMEM);
         return 0;
     }
-    std::string szablon = cel + ".XXXXXX";
-    std::vector<char> tymczasowy(szablon.begin(), szablon.end());
-    tymczasowy.push_back('\0');
-    const int deskryptor = mkstemp(tymczasowy.data());
-    if (deskryptor < 0) {
+    Zapis_pliku zapis;
+    if (zapis.Zapisz(nazwa, tekst.data(), tekst.size()) != 1) {
+        if (zapis.Podaj_blad() != 0) {
+            Nadaj_powod_systemu(zapis.Podaj_blad());
+        } else {
+            Nadaj_powod(zapis.Podaj_opis());
+        }
         return 0;
     }
-    bool udany = fchmod(deskryptor, tryb) == 0;
-    if (udany) {
-        std::ofstream plik_wy(tymczasowy.data(), std::ios::out | std::ios::trunc);
-        udany = plik_wy.is_open() && Zapisz_do(plik_wy) == 1;
-        plik_wy.close();
-        udany = udany && !plik_wy.fail();
-    }
-    // The text reaches the disk before the rename makes it the file: a crash in between leaves
-    // the previous file, never a truncated new one.
-    udany = udany && fdatasync(deskryptor) == 0;
-    udany = close(deskryptor) == 0 && udany;
-    if (udany && std::rename(tymczasowy.data(), cel.c_str()) == 0) {
-        return 1;
-    }
-    unlink(tymczasowy.data());
-    return 0;
+    Nadaj_powod("");
+    return 1;
 }
 
 int Tablica_obiektow::Odczytaj(const char* nazwa) {

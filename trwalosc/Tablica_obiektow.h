@@ -8,8 +8,13 @@
 // class map's creation hook create and register one object per entry, then reads one definition
 // into each registered object, by position. Both return 1 on success and 0 when the table has no
 // class map, a class code has no format, or the file cannot be opened or (for Zapisz) written.
-// Zapisz writes into a temporary file beside the target and renames it over the target only when
-// every write succeeded, so a failed save leaves the previous file as it was.
+//
+// A save writes only a file that reads back as the graph, or nothing: it is refused when a
+// registration was dropped (another object held the id, the table was full; the entries that a
+// load could not place do not count, they are in no register), when an object has the id -1 (a
+// missing link in the file), and when a format fails the stream (a text that would not read back
+// as written). Zapisz gathers the whole text in memory and hands it to Zapis_pliku, which
+// replaces the file whole or leaves it as it was. Every failure leaves its reason (Podaj_powod).
 #pragma once
 
 #include <cstdint>
@@ -49,6 +54,8 @@ public:
     PDC_Obiekt* operator[](int i) const;
     std::int16_t Podaj_ile() const { return ile; }
 
+    // Saves the table to the file `nazwa`: 1 when the whole file is written and on the disk, 0
+    // when nothing was written (the previous file, if any, stays as it was).
     int Zapisz(const char* nazwa);
     int Odczytaj(const char* nazwa);
     // Why the last Zapisz or Odczytaj failed, as a short text for a message (a system error's
@@ -67,6 +74,9 @@ public:
 private:
     // True when the class map supplies the table's format and a format for every entry.
     bool Ma_formaty() const;
+    // True when every object of the graph is in the table under an id that a file can hold;
+    // otherwise records why not.
+    bool Wpisy_do_zapisu();
 
     std::int16_t id_obiektow[MAX_OB] = {};
     PDC_Obiekt* obiekty[MAX_OB] = {};
@@ -77,6 +87,8 @@ private:
     Mapa_klas* mapa_klas = nullptr;
     std::int16_t ile = 0;
     std::int16_t odrzucone = 0;
+    // Of those, the drops of entries that a load could not place.
+    std::int16_t odrzucone_przy_odczycie = 0;
     const char* powod = "";
     int blad_systemu = 0;
 };

@@ -93,7 +93,10 @@ public:
 class Format_liscia final : public Format_PDC_obiektow<TLisc> {
 public:
     void Zachowaj_nazwe_klasy(std::ostream& plik_wy) override { Zachowaj_naglowek(plik_wy, "Nazwa_klasy", "TLisc"); }
-    void Zachowaj_atrybuty(std::ostream& plik_wy) override { plik_wy << '<' << pdc_obiekt->slowo << std::endl; }
+    void Zachowaj_atrybuty(std::ostream& plik_wy) override {
+        plik_wy << '<';
+        Zachowaj_slowo(plik_wy, pdc_obiekt->slowo);
+    }
     void Odtworz_atrybuty(std::istream& plik_we) override {
         Pomin_znak(plik_we);
         Odtworz_slowo(plik_we, pdc_obiekt->slowo);

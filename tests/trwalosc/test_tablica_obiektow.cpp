@@ -13,24 +13,34 @@
 
 namespace {
 
+// A full table saves its 100 entries; the object it could not take makes a later save refused,
+// since the file would lack it.
 TEST(Tablica_obiektow, PonadStoObiektowNieWchodziDoTablicyAniDoPliku) {
     std::vector<std::unique_ptr<TWezel>> obiekty;
     Tablica_obiektow tablica;
     for (int i = 0; i < 101; ++i) {
         obiekty.push_back(std::make_unique<TWezel>(static_cast<std::int16_t>(i)));
-        obiekty.back()->Zarejestruj_w_tablicy(&tablica);
     }
+    for (int i = 0; i < 100; ++i) {
+        obiekty[static_cast<std::size_t>(i)]->Zarejestruj_w_tablicy(&tablica);
+    }
+    Mapa_testowa mapa;
+    tablica.Nadaj_mape_klas(&mapa);
+    std::ostringstream wy;
+    ASSERT_EQ(tablica.Zapisz_do(wy), 1);
+
+    obiekty[100]->Zarejestruj_w_tablicy(&tablica);
     EXPECT_EQ(tablica.Podaj_ile(), Tablica_obiektow::MAX_OB);
     EXPECT_EQ(tablica[99], obiekty[99].get());
     EXPECT_EQ(tablica[100], nullptr);
     const std::int16_t ostatni = obiekty[100]->Podaj_obiekt_ID();
     EXPECT_EQ(tablica.Szukaj_ID(ostatni), 0);
     EXPECT_EQ(tablica.Obiekt_ID(ostatni), nullptr);
+    std::ostringstream po_odrzuceniu;
+    EXPECT_EQ(tablica.Zapisz_do(po_odrzuceniu), 0);
+    EXPECT_EQ(po_odrzuceniu.str(), "");
+    EXPECT_STRNE(tablica.Podaj_powod(), "");
 
-    Mapa_testowa mapa;
-    tablica.Nadaj_mape_klas(&mapa);
-    std::ostringstream wy;
-    ASSERT_EQ(tablica.Zapisz_do(wy), 1);
     const std::string tekst = wy.str();
     const std::string linia_ostatniego = "<id>" + std::to_string(ostatni) + "\n";
     EXPECT_EQ(tekst.find(linia_ostatniego), std::string::npos);

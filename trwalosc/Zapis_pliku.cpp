@@ -1,0 +1,353 @@
+#include "trwalosc/Zapis_pliku.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+// Failures that are no errno value of a call.
+constexpr int NIE_ZWYKLY_PLIK = -1;  // the name leads to something else than a regular file
+constexpr int PLIK_ZMIENIONY = -2;   // the file was renamed, removed or replaced during the save
+constexpr int BRAK_FOLDERU = -3;     // the folder of the file that a link leads to is not known
+// Not a failure: the temporary file cannot replace the file, which is written in place instead.
+constexpr int W_MIEJSCU = -4;
+
+// A file descriptor, closed when it goes.
+class Deskryptor {
+public:
+    Deskryptor() = default;
+    Deskryptor(const Deskryptor&) = delete;
+    Deskryptor& operator=(const Deskryptor&) = delete;
+    ~Deskryptor() { Zamknij(); }
+
+    // Takes the result of an open call, closing the descriptor held before; errno stays that of
+    // the open call, for the caller.
+    void Nadaj(int _fd) {
+        const int blad = errno;
+        Zamknij();
+        errno = blad;
+        fd = _fd;
+    }
+    bool Otwarty() const { return fd >= 0; }
+    int Podaj() const { return fd; }
+    // 0, or -1 with errno when closing reported an error (a write that did not reach the file).
+    int Zamknij() {
+        const int wynik = fd >= 0 ? close(fd) : 0;
+        fd = -1;
+        return wynik;
+    }
+
+private:
+    int fd = -1;
+};
+
+// Where the file lives and what it is.
+struct Cel {
+    Deskryptor folder;             // the folder that holds the file's own name (opened as a path)
+    char nazwa[NAME_MAX + 1] = {};  // that name
+    bool istnieje = false;         // the file exists; opis and plik describe it
+    bool utworzony = false;        // this save made the file, so a failure removes it again
+    struct stat opis {};
+    Deskryptor plik;  // the file, open for writing
+};
+
+bool Ten_sam(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Splits the path into its folder, which is opened, and the last name, copied into cel.nazwa.
+int Otworz_folder(const char* sciezka, Cel& cel) {
+    const char* ukosnik = std::strrchr(sciezka, '/');
+    const char* nazwa = ukosnik != nullptr ? ukosnik + 1 : sciezka;
+    const std::size_t dlugosc = std::strlen(nazwa);
+    if (dlugosc == 0) {
+        return EISDIR;  // "name/" can only be a folder
+    }
+    if (dlugosc > NAME_MAX) {
+        return ENAMETOOLONG;
+    }
+    std::memcpy(cel.nazwa, nazwa, dlugosc + 1);
+    char folder[PATH_MAX] = ".";
+    if (ukosnik == sciezka) {
+        std::strcpy(folder, "/");
+    } else if (ukosnik != nullptr) {
+        const auto dlugosc_folderu = static_cast<std::size_t>(ukosnik - sciezka);
+        if (dlugosc_folderu >= sizeof folder) {
+            return ENAMETOOLONG;
+        }
+        std::memcpy(folder, sciezka, dlugosc_folderu);
+        folder[dlugosc_folderu] = '\0';
+    }
+    cel.folder.Nadaj(open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return cel.folder.Otwarty() ? 0 : errno;
+}
+
+// True when the path's last name is itself the file of cel.opis (not a link to it); cel.folder
+// and cel.nazwa then hold that name.
+bool Wpis_pliku(const char* sciezka, Cel& cel) {
+    struct stat wpis {};
+    return Otworz_folder(sciezka, cel) == 0 && fstatat(cel.folder.Podaj(), cel.nazwa, &wpis, AT_SYMLINK_NOFOLLOW) == 0 &&
+           Ten_sam(wpis, cel.opis);
+}
+
+// The path at which the kernel sees the file open on fd.
+bool Sciezka_deskryptora(int fd, char (&sciezka)[PATH_MAX]) {
+    char dowiazanie[32];
+    std::snprintf(dowiazanie, sizeof dowiazanie, "/proc/self/fd/%d", fd);
+    const ssize_t dlugosc = readlink(dowiazanie, sciezka, sizeof sciezka);
+    if (dlugosc <= 0 || static_cast<std::size_t>(dlugosc) >= sizeof sciezka || sciezka[0] != '/') {
+        return false;
+    }
+    sciezka[dlugosc] = '\0';
+    return true;
+}
+
+// Finds the file that `nazwa` leads to, letting the kernel resolve every link on the way (with
+// its protections), and opens it for writing; a free name gives its folder and name alone.
+int Znajdz_cel(const char* nazwa, Cel& cel) {
+    Deskryptor sciezka;
+    sciezka.Nadaj(open(nazwa, O_PATH | O_CLOEXEC));
+    if (!sciezka.Otwarty()) {
+        if (errno != ENOENT) {
+            return errno;
+        }
+        struct stat wpis {};
+        if (fstatat(AT_FDCWD, nazwa, &wpis, AT_SYMLINK_NOFOLLOW) != 0) {
+            return errno == ENOENT ? Otworz_folder(nazwa, cel) : errno;  // a free name in its folder
+        }
+        // A link to a name that does not exist: opening it to create follows the link where the
+        // kernel allows that, and makes the file there.
+        sciezka.Nadaj(open(nazwa, O_WRONLY | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666));
+        if (!sciezka.Otwarty()) {
+            return errno;
+        }
+        cel.utworzony = true;
+    }
+    if (fstat(sciezka.Podaj(), &cel.opis) != 0) {
+        return errno;
+    }
+    if (S_ISDIR(cel.opis.st_mode)) {
+        return EISDIR;
+    }
+    if (!S_ISREG(cel.opis.st_mode)) {
+        return NIE_ZWYKLY_PLIK;
+    }
+    cel.istnieje = true;
+    // The file's own name: the name given, unless that is a link; then the path at which the
+    // kernel reports the file it opened.
+    if (!Wpis_pliku(nazwa, cel)) {
+        char sciezka_pliku[PATH_MAX];
+        if (!Sciezka_deskryptora(sciezka.Podaj(), sciezka_pliku) || !Wpis_pliku(sciezka_pliku, cel)) {
+            return BRAK_FOLDERU;
+        }
+    }
+    // Opened for writing by its own name, no link followed: also the check that the user may write it.
+    cel.plik.Nadaj(openat(cel.folder.Podaj(), cel.nazwa, O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (!cel.plik.Otwarty()) {
+        return errno;
+    }
+    struct stat otwarty {};
+    if (fstat(cel.plik.Podaj(), &otwarty) != 0) {
+        return errno;
+    }
+    return Ten_sam(otwarty, cel.opis) ? 0 : PLIK_ZMIENIONY;
+}
+
+// A name for a temporary file beside `nazwa`: the name, a dot and six random letters or digits.
+// False when that would be longer than a name may be.
+bool Nazwa_tymczasowa(const char* nazwa, char (&tymczasowa)[NAME_MAX + 1]) {
+    static constexpr char ZNAKI[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr std::size_t LOSOWE = 6;
+    const std::size_t dlugosc = std::strlen(nazwa);
+    if (dlugosc + 1 + LOSOWE > NAME_MAX) {
+        return false;
+    }
+    unsigned char losowe[LOSOWE] = {};
+    if (getrandom(losowe, sizeof losowe, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof losowe)) {
+        // Without the kernel's random numbers: the process, the time and a count of the tries.
+        static unsigned long long proby = 0;
+        timespec teraz {};
+        clock_gettime(CLOCK_REALTIME, &teraz);
+        unsigned long long ziarno = static_cast<unsigned long long>(getpid()) ^
+                                    static_cast<unsigned long long>(teraz.tv_nsec) ^
+                                    (static_cast<unsigned long long>(teraz.tv_sec) << 20) ^ (++proby << 40);
+        for (unsigned char& znak : losowe) {
+            ziarno = ziarno * 6364136223846793005ULL + 1442695040888963407ULL;
+            znak = static_cast<unsigned char>(ziarno >> 56);
+        }
+    }
+    std::memcpy(tymczasowa, nazwa, dlugosc);
+    tymczasowa[dlugosc] = '.';
+    for (std::size_t i = 0; i < LOSOWE; ++i) {
+        tymczasowa[dlugosc + 1 + i] = ZNAKI[losowe[i] % (sizeof ZNAKI - 1)];
+    }
+    tymczasowa[dlugosc + 1 + LOSOWE] = '\0';
+    return true;
+}
+
+// Gives the temporary file the owner, group and permissions of the file; false when it cannot
+// have all three (only root may give a file away, a group is given only to its members).
+bool Nadaj_wlasciciela(int plik, const struct stat& opis) {
+    struct stat tymczasowy {};
+    if (fstat(plik, &tymczasowy) != 0) {
+        return false;
+    }
+    if ((tymczasowy.st_uid != opis.st_uid || tymczasowy.st_gid != opis.st_gid) &&
+        fchown(plik, opis.st_uid, opis.st_gid) != 0) {
+        return false;
+    }
+    // After the owner: a change of owner clears the set-id bits.
+    if (fchmod(plik, opis.st_mode & 07777) != 0 || fstat(plik, &tymczasowy) != 0) {
+        return false;
+    }
+    return tymczasowy.st_uid == opis.st_uid && tymczasowy.st_gid == opis.st_gid &&
+           (tymczasowy.st_mode & 07777) == (opis.st_mode & 07777);
+}
+
+// Writes the whole text from the file's current position, in as few write calls as the kernel
+// allows (one for a file of the usual size).
+int Pisz_calosc(int plik, const char* tekst, std::size_t dlugosc) {
+    while (dlugosc > 0) {
+        const ssize_t zapisane = write(plik, tekst, dlugosc);
+        if (zapisane < 0 && errno == EINTR) {
+            continue;
+        }
+        if (zapisane <= 0) {
+            return zapisane < 0 ? errno : EIO;
+        }
+        tekst += zapisane;
+        dlugosc -= static_cast<std::size_t>(zapisane);
+    }
+    return 0;
+}
+
+// The text into a temporary file beside the file, to the disk, renamed over the file. W_MIEJSCU
+// when the folder refuses the temporary file or the rename, or the temporary file cannot take
+// the file's owner, group and permissions; an errno value when writing it failed.
+int Przez_tymczasowy(Cel& cel, const char* tekst, std::size_t dlugosc) {
+    const int folder = cel.folder.Podaj();
+    char tymczasowa[NAME_MAX + 1];
+    Deskryptor plik;
+    for (int proba = 0; proba < 100 && !plik.Otwarty(); ++proba) {
+        if (!Nazwa_tymczasowa(cel.nazwa, tymczasowa)) {
+            return W_MIEJSCU;  // too long a name for the suffix
+        }
+        // A new file is made with the usual permissions under the umask; one that replaces a
+        // file is private until it has that file's owner, group and permissions.
+        plik.Nadaj(openat(folder, tymczasowa, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          cel.istnieje ? 0600 : 0666));
+        if (!plik.Otwarty() && errno != EEXIST) {
+            break;
+        }
+    }
+    if (!plik.Otwarty()) {
+        return cel.istnieje ? W_MIEJSCU : errno;
+    }
+    int wynik = cel.istnieje && !Nadaj_wlasciciela(plik.Podaj(), cel.opis) ? W_MIEJSCU
+                                                                            : Pisz_calosc(plik.Podaj(), tekst, dlugosc);
+    // The text reaches the disk before the rename makes it the file: a crash in between leaves
+    // the previous file, never a part of the new one.
+    if (wynik == 0 && fdatasync(plik.Podaj()) != 0) {
+        wynik = errno;
+    }
+    if (plik.Zamknij() != 0 && wynik == 0) {
+        wynik = errno;
+    }
+    if (wynik == 0 && renameat(folder, tymczasowa, folder, cel.nazwa) != 0) {
+        wynik = cel.istnieje ? W_MIEJSCU : errno;
+    }
+    if (wynik != 0) {
+        unlinkat(folder, tymczasowa, 0);
+    }
+    return wynik;
+}
+
+// The text written into the file itself, from its start, the file cut to the text's length and
+// flushed to the disk. What can be seen to fail in advance (the file-size limit, the free space)
+// refuses before anything is written.
+int W_miejscu(Cel& cel, const char* tekst, std::size_t dlugosc) {
+    if (!cel.plik.Otwarty()) {
+        // A new name that leaves no room for a temporary file's suffix: made here, under the
+        // usual permissions, and removed again when it cannot be written whole.
+        cel.plik.Nadaj(openat(cel.folder.Podaj(), cel.nazwa,
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+        if (!cel.plik.Otwarty() || fstat(cel.plik.Podaj(), &cel.opis) != 0) {
+            return errno;
+        }
+        cel.utworzony = true;
+    }
+    const int plik = cel.plik.Podaj();
+    rlimit limit {};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && dlugosc > limit.rlim_cur) {
+        return EFBIG;
+    }
+    if (dlugosc > 0 && fallocate(plik, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(dlugosc)) != 0 &&
+        (errno == ENOSPC || errno == EDQUOT)) {
+        return errno;  // a file system that cannot reserve space (EOPNOTSUPP) is written all the same
+    }
+    int wynik = Pisz_calosc(plik, tekst, dlugosc);
+    if (wynik == 0 && ftruncate(plik, static_cast<off_t>(dlugosc)) != 0) {
+        wynik = errno;
+    }
+    if (wynik == 0 && fdatasync(plik) != 0) {
+        wynik = errno;
+    }
+    if (cel.plik.Zamknij() != 0 && wynik == 0) {
+        wynik = errno;
+    }
+    return wynik;
+}
+
+// Removes a file that the failed save made, if its name still holds it.
+void Usun_utworzony(const Cel& cel) {
+    struct stat wpis {};
+    if (cel.utworzony && cel.folder.Otwarty() &&
+        fstatat(cel.folder.Podaj(), cel.nazwa, &wpis, AT_SYMLINK_NOFOLLOW) == 0 && Ten_sam(wpis, cel.opis)) {
+        unlinkat(cel.folder.Podaj(), cel.nazwa, 0);
+    }
+}
+
+}  // namespace
+
+std::int16_t Zapis_pliku::Zapisz(const char* nazwa, const char* tekst, std::size_t dlugosc) noexcept {
+    blad = 0;
+    opis = "";
+    if (nazwa == nullptr || nazwa[0] == '\0' || (tekst == nullptr && dlugosc > 0)) {
+        blad = EINVAL;
+        return 0;
+    }
+    Cel cel;
+    int wynik = Znajdz_cel(nazwa, cel);
+    if (wynik == 0) {
+        wynik = Przez_tymczasowy(cel, tekst, dlugosc);
+    }
+    if (wynik == W_MIEJSCU) {
+        wynik = W_miejscu(cel, tekst, dlugosc);
+    }
+    if (wynik == 0) {
+        return 1;
+    }
+    Usun_utworzony(cel);
+    switch (wynik) {
+        case NIE_ZWYKLY_PLIK:
+            opis = "not a regular file";
+            break;
+        case PLIK_ZMIENIONY:
+            opis = "the file changed during the save";
+            break;
+        case BRAK_FOLDERU:
+            opis = "the folder of the linked file is not known";
+            break;
+        default:
+            blad = wynik;
+            break;
+    }
+    return 0;
+}
