@@ -45,6 +45,10 @@ TEST(Zapis, KazdyRodzajLinii) {
          },
          "<Obiekt_ID><id>7\n"},
         {"nazwa", [](std::ostream& wy) { F::Zachowaj_nazwe(wy, "Tytul1"); }, "Tytul1\n"},
+        {"slowo", [](std::ostream& wy) { F::Zachowaj_slowo(wy, "Tytul1"); }, "Tytul1\n"},
+        {"slowo z 19 znakow i bajtami spoza ASCII",
+         [](std::ostream& wy) { F::Zachowaj_slowo(wy, "Gr\xc5\xbc" "egorz-\x7f<>\\12345"); },
+         "Gr\xc5\xbc" "egorz-\x7f<>\\12345\n"},
         {"poczatek definicji", [](std::ostream& wy) { F::Zachowaj_poczatek_def(wy); }, "<Definicja_obiektu>\n"},
         {"koniec definicji", [](std::ostream& wy) { F::Zachowaj_koniec_def(wy); }, "<\\Definicja_obiektu>\n"},
         {"pusty tekst zamiast braku tekstu",
@@ -59,6 +63,21 @@ TEST(Zapis, KazdyRodzajLinii) {
         p.pisz(wy);
         EXPECT_EQ(wy.str(), p.tekst) << p.opis;
         EXPECT_TRUE(wy.good()) << p.opis;
+    }
+}
+
+// A word is read back up to the next white space, after skipping white space: an empty text or
+// one holding any white space would come back as other values, so writing it fails the stream.
+TEST(Zapis, SlowoPusteLubZBialymZnakiemPsujeStrumien) {
+    const char* const teksty[] = {nullptr, "", "Pan Tadeusz", " Tytul", "Tytul ", "a\tb", "a\nb", "a\rb", "a\vb", "a\fb"};
+    for (const char* tekst : teksty) {
+        const std::string opis = tekst == nullptr ? "null" : "\"" + std::string(tekst) + "\"";
+        std::ostringstream wy;
+        F::Zachowaj_slowo(wy, tekst);
+        EXPECT_TRUE(wy.fail()) << opis;
+        EXPECT_FALSE(wy.bad()) << opis;
+        F::Zachowaj_nazwe(wy, "dalej");
+        EXPECT_EQ(wy.str().find("dalej"), std::string::npos) << opis;
     }
 }
 

@@ -54,6 +54,24 @@ TEST(PDC_Obiekt, ZniszczenieObiektuNieOddajeIdentyfikatora) {
     EXPECT_EQ(nastepna.Podaj_obiekt_ID(), Plus(id, 2));
 }
 
+// The counter wraps round after 32767 and passes over -1, the file's mark of a missing link: the
+// object after the one with id -2 gets 0. Runs the counter once round from wherever it stands.
+TEST(PDCObiekt, LicznikPoPrzekreceniuOmijaMinusJeden) {
+    std::int16_t poprzedni = Liczba(0).Podaj_obiekt_ID();
+    bool minus_dwa = false;
+    for (int i = 0; i < 65536 && !minus_dwa; ++i) {
+        const std::int16_t id = Liczba(0).Podaj_obiekt_ID();
+        ASSERT_NE(id, -1);
+        ASSERT_EQ(id, Plus(poprzedni, 1));
+        poprzedni = id;
+        minus_dwa = id == -2;
+    }
+    ASSERT_TRUE(minus_dwa);
+    EXPECT_EQ(Liczba(0).Podaj_obiekt_ID(), 0);
+    EXPECT_EQ(Liczba(0).Podaj_obiekt_ID(), 1);
+    Liczba::Zeruj_liczniki();
+}
+
 TEST(PDC_Obiekt, KazdaKolekcjaMaKodKlasyJeden) {
     TKol1<Liczba> k1;
     TKol2<Liczba> k2;

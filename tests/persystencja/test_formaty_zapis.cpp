@@ -2,9 +2,11 @@
 // as the ids of the linked objects and a null link as the id -1.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "Biblioteka_probna.h"
+#include "Mapa_testowa.h"
 #include "Pomocnicze.h"
 #include "format_tekstu/Format_klienta.h"
 #include "format_tekstu/Format_pozycji.h"
@@ -83,6 +85,57 @@ TEST_F(Zapis_formatow, PustePowiazanieZapisujeIdMinusJeden) {
     for (const auto& p : przypadki) {
         EXPECT_EQ(p.zapis, p.oczekiwany) << p.opis;
     }
+}
+
+using ZapisFormatow = Biblioteka_probna;
+
+// Every text of a title or a client is read back as one word: one that is empty or holds white
+// space ("Pan Tadeusz" would come back as two fields and shift every later value) fails the
+// format's stream, and the table refuses the save.
+TEST_F(ZapisFormatow, TekstPustyLubZBialymZnakiemOdrzucaZapis) {
+    Mapa_wlasna mapa;
+    for (const char* zly : {"", "Pan Tadeusz", "a\tb", " a", "a\n"}) {
+        for (int pole = 0; pole < 4; ++pole) {
+            SCOPED_TRACE("\"" + std::string(zly) + "\" w polu " + std::to_string(pole));
+            const char* tytul_teksty[] = {"Tytul", "Autor", "ISBN"};
+            const char* klient_teksty[] = {"Nazwisko", "Adres", "Miasto", "Kod"};
+            if (pole < 3) {
+                tytul_teksty[pole] = zly;
+            }
+            klient_teksty[pole] = zly;
+            TTytul zly_tytul(tytul_teksty[0], tytul_teksty[1], tytul_teksty[2], &pozycje, &rezerwacje);
+            TDane_klienta zly_klient(5, klient_teksty[0], klient_teksty[1], klient_teksty[2], klient_teksty[3],
+                                     &wypozyczenia, &rezerwacje);
+            zly_tytul.Nadaj_obiekt_ID(30);
+            zly_klient.Nadaj_obiekt_ID(31);
+            std::ostringstream wy_tytulu;
+            std::ostringstream wy_klienta;
+            {
+                Format_tytulu format;
+                format.Nadaj_obiekt(static_cast<PDC_Obiekt*>(&zly_tytul));
+                format.Zachowaj(wy_tytulu);
+            }
+            {
+                Format_klienta format;
+                format.Nadaj_obiekt(static_cast<PDC_Obiekt*>(&zly_klient));
+                format.Zachowaj(wy_klienta);
+            }
+            EXPECT_EQ(wy_tytulu.fail(), pole < 3);
+            EXPECT_TRUE(wy_klienta.fail());
+
+            Tablica_obiektow t;
+            t.Nadaj_mape_klas(&mapa.mapa);
+            Wypelnij(t);
+            (pole < 3 ? static_cast<PDC_Obiekt&>(zly_tytul) : zly_klient).Zarejestruj_w_tablicy(&t);
+            std::ostringstream wy;
+            EXPECT_EQ(t.Zapisz_do(wy), 0);
+            EXPECT_NE(std::string(t.Podaj_powod()).find("white space"), std::string::npos) << t.Podaj_powod();
+        }
+    }
+    // The fixture's own texts are single words: its table saves.
+    tablica.Nadaj_mape_klas(&mapa.mapa);
+    std::ostringstream wy;
+    EXPECT_EQ(tablica.Zapisz_do(wy), 1);
 }
 
 }  // namespace

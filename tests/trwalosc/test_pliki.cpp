@@ -1,10 +1,15 @@
 // Saving to and loading from named files: refusals leave the previous file byte for byte, a save
-// that fails while writing leaves no trace, the saved file keeps the permissions of the file it
-// replaced, and a link is written through to the file it names.
+// that fails while writing leaves no trace, a graph that would not read back is not written, the
+// saved file keeps the owner, group and permissions of the file it replaced, a link is written
+// through to the file it names, and a file whose folder refuses the temporary file is written in
+// place.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
+#include <new>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -35,10 +40,11 @@ protected:
         wezly.Zarejestruj_w_tablicy(&tablica);
     }
 
-    mode_t Tryb(const std::string& sciezka) const {
+    mode_t Tryb(const std::string& sciezka) const { return Opis(sciezka).st_mode & 07777; }
+    static struct stat Opis(const std::string& sciezka) {
         struct stat opis {};
-        EXPECT_EQ(stat(sciezka.c_str(), &opis), 0);
-        return opis.st_mode & 07777;
+        EXPECT_EQ(stat(sciezka.c_str(), &opis), 0) << sciezka;
+        return opis;
     }
     static bool Dowiazanie(const std::string& sciezka) {
         struct stat opis {};
@@ -67,9 +73,12 @@ TEST_F(Pliki_tablicy, PustaTablicaZapisujeSamaSekcjeTablicy) {
 TEST_F(Pliki_tablicy, ZapisZastepujePoprzedniPlikCalymTekstem) {
     const std::string plik = Sciezka("prob.txt");
     Pisz_plik(plik, std::string(5000, 'x'));
+    const ino_t poprzedni = Opis(plik).st_ino;
     EXPECT_EQ(tablica.Zapisz(plik.c_str()), 1);
     EXPECT_EQ(Czytaj_plik(plik), Zapis_w_pamieci());
     EXPECT_EQ(Pliki(), std::vector<std::string>{"prob.txt"});
+    EXPECT_NE(Opis(plik).st_ino, poprzedni);  // replaced whole by a rename, not rewritten
+    EXPECT_STREQ(tablica.Podaj_powod(), "");
 }
 
 TEST_F(Pliki_tablicy, PlikuKtoregoNieMoznaOtworzycNieMaIWynikJestZero) {
@@ -113,8 +122,13 @@ TEST_F(Pliki_tablicy, CelNiebedacyZwyklymPlikiemJestOdrzucany) {
     ASSERT_EQ(mkdir(katalog.c_str(), 0755), 0);
     const std::string kolejka = Sciezka("kolejka");
     ASSERT_EQ(mkfifo(kolejka.c_str(), 0644), 0);
-    for (const std::string& cel : {katalog, kolejka}) {
-        EXPECT_EQ(tablica.Zapisz(cel.c_str()), 0) << cel;
+    const struct {
+        std::string cel;
+        std::string powod;
+    } przypadki[] = {{katalog, std::strerror(EISDIR)}, {kolejka, "not a regular file"}};
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(tablica.Zapisz(p.cel.c_str()), 0) << p.cel;
+        EXPECT_EQ(tablica.Podaj_powod(), p.powod) << p.cel;
     }
     struct stat opis {};
     ASSERT_EQ(stat(katalog.c_str(), &opis), 0);
@@ -211,6 +225,169 @@ TEST_F(Pliki_tablicy, DowiazanieDoNiczegoKonkretnegoJestOdrzucane) {
     }
     EXPECT_EQ(Pliki(),
               (std::vector<std::string>{"do_braku_folderu", "do_katalogu", "katalog", "petla_a", "petla_b"}));
+}
+
+using ZapisTablicy = Pliki_tablicy;
+
+// What the file could not give back is not written: an object left out of the table (its id held
+// by another object, as after the id counter came round), an object with the id -1 (the file's
+// mark of no link), a word that is empty or holds white space. The previous file stays.
+TEST_F(ZapisTablicy, GrafKtoryNieWrocilbyZPlikuNieJestZapisywany) {
+    TWezel zajety_id(1);
+    zajety_id.Nadaj_obiekt_ID(wezly.Element(0)->Podaj_obiekt_ID());
+    TWezel minus_jeden(2);
+    minus_jeden.Nadaj_obiekt_ID(-1);
+    TLisc puste("");
+    TLisc dwa_slowa("dwa slowa");
+    TLisc tabulator("a\tb");
+    const struct {
+        const char* opis;
+        PDC_Obiekt* obiekt;
+        const char* powod;
+    } przypadki[] = {
+        {"odrzucona rejestracja", &zajety_id, "id was taken"},
+        {"identyfikator -1", &minus_jeden, "-1"},
+        {"puste slowo", &puste, "white space"},
+        {"slowo ze spacja", &dwa_slowa, "white space"},
+        {"slowo z tabulatorem", &tabulator, "white space"},
+    };
+    const std::string plik = Sciezka("prob.txt");
+    Pisz_plik(plik, POPRZEDNI);
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Tablica_obiektow t;
+        t.Nadaj_mape_klas(&mapa);
+        wezly.Zarejestruj_w_tablicy(&t);
+        p.obiekt->Zarejestruj_w_tablicy(&t);
+        EXPECT_EQ(t.Zapisz(plik.c_str()), 0);
+        EXPECT_NE(std::string(t.Podaj_powod()).find(p.powod), std::string::npos) << t.Podaj_powod();
+        EXPECT_EQ(Czytaj_plik(plik), POPRZEDNI);
+        EXPECT_EQ(Pliki(), std::vector<std::string>{"prob.txt"});
+    }
+    // Registering the same objects again, as every walk of a graph does, drops nothing.
+    TLisc slowo("slowo");
+    wezly.Zarejestruj_w_tablicy(&tablica);
+    wezly.Element(1)->Zarejestruj_w_tablicy(&tablica);
+    slowo.Zarejestruj_w_tablicy(&tablica);
+    EXPECT_EQ(tablica.Zapisz(plik.c_str()), 1);
+    EXPECT_EQ(tablica.Podaj_odrzucone(), 0);
+}
+
+// The entries that a load could not place are no object of the graph: the loaded table saves
+// what it holds. A registration dropped after the load still refuses the save.
+TEST_F(ZapisTablicy, WczytanaTablicaZOdrzuconymWpisemZapisujeTo) {
+    const std::string wpis = "<Kod_klasy>2\n<Obiekt_ID><id>7\n";
+    const std::string definicja =
+        "<Definicja_obiektu>\n<Nazwa_klasy>TWezel\n<Obiekt_ID><id>7\n<5\n<TWezel><id>-1\n<\\Definicja_obiektu>\n";
+    const std::string poczatek = "<Definicja_obiektu>\n<Nazwa_klasy>Tablica_obiektow\n<Tablica_obiektow>\n";
+    const std::string koniec = "<\\Tablica_obiektow>\n<\\Definicja_obiektu>\n";
+    Pisz_plik(Sciezka("wejscie.txt"), poczatek + wpis + wpis + koniec + definicja);
+    Rejestr<TWezel> wczytane;
+    Mapa_testowa mapa_wczytania(&wczytane);
+    Tablica_obiektow wczytana;
+    wczytana.Nadaj_mape_klas(&mapa_wczytania);
+    ASSERT_EQ(wczytana.Odczytaj(Sciezka("wejscie.txt").c_str()), 1);
+    ASSERT_EQ(wczytana.Podaj_ile(), 1);
+    ASSERT_EQ(wczytana.Podaj_odrzucone(), 1);
+
+    const std::string plik = Sciezka("prob.txt");
+    EXPECT_EQ(wczytana.Zapisz(plik.c_str()), 1) << wczytana.Podaj_powod();
+    EXPECT_EQ(Czytaj_plik(plik), poczatek + wpis + koniec + definicja);
+
+    TWezel drugi_siodemka(8);
+    drugi_siodemka.Nadaj_obiekt_ID(7);
+    drugi_siodemka.Zarejestruj_w_tablicy(&wczytana);
+    Pisz_plik(plik, POPRZEDNI);
+    EXPECT_EQ(wczytana.Zapisz(plik.c_str()), 0);
+    EXPECT_EQ(Czytaj_plik(plik), POPRZEDNI);
+}
+
+// A format that runs out of memory while the text is gathered: an exception of the standard
+// library or a broken stream. The save fails with ENOMEM, nothing escapes, the file stays.
+class Format_bez_pamieci final : public Format_PDC_obiektow<TWezel> {
+public:
+    explicit Format_bez_pamieci(bool _rzuca) : rzuca(_rzuca) {}
+    void Zachowaj_atrybuty(std::ostream& plik_wy) override {
+        if (rzuca) {
+            throw std::bad_alloc();
+        }
+        plik_wy.setstate(std::ios_base::badbit);
+    }
+
+private:
+    bool rzuca;
+};
+
+TEST_F(ZapisTablicy, BrakPamieciPrzyZbieraniuTekstuJestNieudanymZapisem) {
+    const std::string plik = Sciezka("prob.txt");
+    Pisz_plik(plik, POPRZEDNI);
+    for (const bool rzuca : {true, false}) {
+        SCOPED_TRACE(rzuca ? "wyjatek" : "zepsuty strumien");
+        Mapa_sprzatajaca bez_pamieci;
+        bez_pamieci.Dodaj(new Format_tablicy_obiektow);
+        bez_pamieci.Dodaj(new Format_kolekcji);
+        bez_pamieci.Dodaj(new Format_bez_pamieci(rzuca));
+        tablica.Nadaj_mape_klas(&bez_pamieci);
+        EXPECT_EQ(tablica.Zapisz(plik.c_str()), 0);
+        EXPECT_STREQ(tablica.Podaj_powod(), std::strerror(ENOMEM));
+        EXPECT_EQ(Czytaj_plik(plik), POPRZEDNI);
+        EXPECT_EQ(Pliki(), std::vector<std::string>{"prob.txt"});
+    }
+}
+
+// The temporary file takes the owner and group of the file it replaces, which only root can give
+// to a file of another user; the file is still replaced by a rename.
+TEST_F(ZapisTablicy, ZastapionyPlikMaWlascicielaIGrupePoprzedniego) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root gives a file to another user";
+    }
+    const struct {
+        uid_t wlasciciel;
+        gid_t grupa;
+        mode_t tryb;
+    } przypadki[] = {{65534, 65534, 0640}, {0, 65534, 0660}, {65534, 0, 0604}, {1, 2, 02640}};
+    const std::string plik = Sciezka("prob.txt");
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::to_string(p.wlasciciel) + ":" + std::to_string(p.grupa));
+        Pisz_plik(plik, POPRZEDNI);
+        ASSERT_EQ(chown(plik.c_str(), p.wlasciciel, p.grupa), 0);
+        ASSERT_EQ(chmod(plik.c_str(), p.tryb), 0);
+        const ino_t poprzedni = Opis(plik).st_ino;
+        EXPECT_EQ(tablica.Zapisz(plik.c_str()), 1);
+        const struct stat opis = Opis(plik);
+        EXPECT_EQ(opis.st_uid, p.wlasciciel);
+        EXPECT_EQ(opis.st_gid, p.grupa);
+        EXPECT_EQ(opis.st_mode & 07777, p.tryb);
+        EXPECT_NE(opis.st_ino, poprzedni);
+        EXPECT_EQ(Czytaj_plik(plik), Zapis_w_pamieci());
+    }
+    EXPECT_EQ(Pliki(), std::vector<std::string>{"prob.txt"});
+}
+
+// A name that leaves no room for the temporary file's suffix (".XXXXXX" within the 255 bytes of
+// a name): a file reached through a link is written in place, a new one is made directly.
+TEST_F(ZapisTablicy, NazwaBezMiejscaNaPrzyrostekJestZapisywanaWMiejscu) {
+    const std::string oczekiwany = Zapis_w_pamieci();
+    for (const std::size_t dlugosc : {std::size_t{249}, std::size_t{255}}) {
+        SCOPED_TRACE(dlugosc);
+        const std::string dluga(dlugosc, 'd');
+        const std::string nowa(dlugosc, 'n');
+        Pisz_plik(Sciezka(dluga), std::string(5000, 'x'));
+        ASSERT_EQ(symlink(dluga.c_str(), Sciezka("do_dlugiej").c_str()), 0);
+        const ino_t poprzedni = Opis(Sciezka(dluga)).st_ino;
+
+        EXPECT_EQ(tablica.Zapisz(Sciezka("do_dlugiej").c_str()), 1) << tablica.Podaj_powod();
+        EXPECT_EQ(Czytaj_plik(Sciezka(dluga)), oczekiwany);
+        EXPECT_EQ(Opis(Sciezka(dluga)).st_ino, poprzedni);
+        EXPECT_TRUE(Dowiazanie(Sciezka("do_dlugiej")));
+
+        EXPECT_EQ(tablica.Zapisz(Sciezka(nowa).c_str()), 1) << tablica.Podaj_powod();
+        EXPECT_EQ(Czytaj_plik(Sciezka(nowa)), oczekiwany);
+        EXPECT_EQ(Pliki(), (std::vector<std::string>{dluga, "do_dlugiej", nowa}));
+        for (const std::string& nazwa : {dluga, nowa, std::string("do_dlugiej")}) {
+            ASSERT_EQ(unlink(Sciezka(nazwa).c_str()), 0);
+        }
+    }
 }
 
 }  // namespace
