@@ -7,7 +7,8 @@
 void Format_zadania::Zachowaj_nazwe_klasy(std::ostream& plik_wy) { Zachowaj_naglowek(plik_wy, "Nazwa_klasy", "TZadanie"); }
 
 void Format_zadania::Zachowaj_atrybuty(std::ostream& plik_wy) {
-    plik_wy << '<' << pdc_obiekt->Podaj_nazwe() << std::endl;
+    plik_wy << '<';
+    Zachowaj_slowo(plik_wy, pdc_obiekt->Podaj_nazwe());
     plik_wy << pdc_obiekt->Podaj_priorytet() << std::endl;
 }
 
