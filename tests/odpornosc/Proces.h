@@ -22,6 +22,20 @@ struct Wynik_dziecka {
     bool Poprawny() const { return zakonczony && opis.empty(); }
 };
 
+// Everything that is written into the pipe until its last writer closes it; closes the descriptor.
+inline std::string Czytaj_potok(int deskryptor) {
+    std::string tekst;
+    char bufor[4096];
+    for (ssize_t n; (n = read(deskryptor, bufor, sizeof bufor)) != 0;) {
+        if (n < 0) {
+            break;
+        }
+        tekst.append(bufor, static_cast<std::size_t>(n));
+    }
+    close(deskryptor);
+    return tekst;
+}
+
 template <class Zadanie>
 Wynik_dziecka W_osobnym_procesie(Zadanie&& zadanie, unsigned limit_sekund = 60) {
     std::cout.flush();
@@ -55,15 +69,7 @@ Wynik_dziecka W_osobnym_procesie(Zadanie&& zadanie, unsigned limit_sekund = 60) 
         _exit(0);
     }
     close(potok[1]);
-    std::string opis;
-    char bufor[512];
-    for (ssize_t n; (n = read(potok[0], bufor, sizeof bufor)) != 0;) {
-        if (n < 0) {
-            break;
-        }
-        opis.append(bufor, static_cast<std::size_t>(n));
-    }
-    close(potok[0]);
+    const std::string opis = Czytaj_potok(potok[0]);
     int status = 0;
     waitpid(pid, &status, 0);
     if (WIFSIGNALED(status)) {

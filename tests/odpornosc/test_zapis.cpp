@@ -343,17 +343,7 @@ Przebieg_programu Uruchom_program(const std::string& folder, const char* program
         _exit(127);
     }
     close(potok[1]);
-    std::string wydruk;
-    if (czytelnik) {
-        char bufor[4096];
-        for (ssize_t n; (n = read(potok[0], bufor, sizeof bufor)) != 0;) {
-            if (n < 0) {
-                break;
-            }
-            wydruk.append(bufor, static_cast<std::size_t>(n));
-        }
-        close(potok[0]);
-    }
+    const std::string wydruk = czytelnik ? Czytaj_potok(potok[0]) : std::string();
     int status = 0;
     waitpid(pid, &status, 0);
     return {status, wydruk};
