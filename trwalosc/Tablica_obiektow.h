@@ -1,7 +1,7 @@
 // The object table: the in-memory index of (object id, object) pairs that drives saving and
 // loading a whole graph of persistent objects. It holds at most MAX_OB entries, in registration
-// order, with distinct ids; a duplicate id or a full table drops the new entry silently. It
-// borrows every object and the class map and destroys none of them.
+// order, with distinct ids; a duplicate id or a full table drops the new entry, and counts it.
+// It borrows every object and the class map and destroys none of them.
 //
 // Zapisz writes the table section (class code and id of every entry, through the class map's
 // table format) and then one definition per entry; Odczytaj reads the table section, letting the
