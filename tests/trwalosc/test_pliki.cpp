@@ -50,6 +50,27 @@ protected:
         struct stat opis {};
         return lstat(sciezka.c_str(), &opis) == 0 && S_ISLNK(opis.st_mode);
     }
+    // Zapisz in a child process under a file-size limit of `bajty` (SIGXFSZ ignored, so that the
+    // write fails instead of ending the process), which binds nothing else; its result, or -1
+    // when the child did not end normally.
+    int Zapisz_z_limitem(const std::string& cel, rlim_t bajty) {
+        const pid_t dziecko = fork();
+        if (dziecko == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit {};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = bajty;
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                _exit(99);
+            }
+            _exit(tablica.Zapisz(cel.c_str()));
+        }
+        int status = 0;
+        if (dziecko < 0 || waitpid(dziecko, &status, 0) != dziecko || !WIFEXITED(status)) {
+            return -1;
+        }
+        return WEXITSTATUS(status);
+    }
     std::string Zapis_w_pamieci() {
         std::ostringstream wy;
         EXPECT_EQ(tablica.Zapisz_do(wy), 1);
@@ -138,29 +159,13 @@ TEST_F(Pliki_tablicy, CelNiebedacyZwyklymPlikiemJestOdrzucany) {
     EXPECT_EQ(Pliki(), (std::vector<std::string>{"katalog", "kolejka"}));
 }
 
-// The file size limit makes a write fail part way through the save. The save runs in a child
-// process, so the limit binds nothing else; its result comes back as the exit status.
+// The file size limit makes a write fail part way through the save.
 TEST_F(Pliki_tablicy, ZapisPrzerwanyWTrakcieZostawiaPoprzedniPlikIZadnegoTymczasowego) {
     const std::string plik = Sciezka("prob.txt");
     Pisz_plik(plik, POPRZEDNI);
     ASSERT_GT(Zapis_w_pamieci().size(), 200u);
 
-    const pid_t dziecko = fork();
-    ASSERT_GE(dziecko, 0);
-    if (dziecko == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit {};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 100;
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-            _exit(99);
-        }
-        _exit(tablica.Zapisz(plik.c_str()));
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(dziecko, &status, 0), dziecko);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Zapisz_z_limitem(plik, 100), 0);
     EXPECT_EQ(Czytaj_plik(plik), POPRZEDNI);
     EXPECT_EQ(Pliki(), std::vector<std::string>{"prob.txt"});
 
@@ -362,6 +367,17 @@ TEST_F(ZapisTablicy, ZastapionyPlikMaWlascicielaIGrupePoprzedniego) {
         EXPECT_EQ(Czytaj_plik(plik), Zapis_w_pamieci());
     }
     EXPECT_EQ(Pliki(), std::vector<std::string>{"prob.txt"});
+}
+
+// A link to a name that does not exist makes that file; when the save then fails, the file it
+// made goes again and the link stays as it was.
+TEST_F(ZapisTablicy, NieudanyZapisPrzezDowiazanieDoBrakuNieZostawiaPliku) {
+    ASSERT_EQ(symlink("nowy.txt", Sciezka("do_nowego.txt").c_str()), 0);
+    EXPECT_EQ(Zapisz_z_limitem(Sciezka("do_nowego.txt"), 100), 0);
+    EXPECT_TRUE(Dowiazanie(Sciezka("do_nowego.txt")));
+    EXPECT_EQ(Pliki(), std::vector<std::string>{"do_nowego.txt"});
+    EXPECT_EQ(Zapisz_z_limitem(Sciezka("do_nowego.txt"), RLIM_INFINITY), 1);
+    EXPECT_EQ(Czytaj_plik(Sciezka("nowy.txt")), Zapis_w_pamieci());
 }
 
 // A name that leaves no room for the temporary file's suffix (".XXXXXX" within the 255 bytes of
