@@ -15,3 +15,8 @@ Folder_pomiarowy::~Folder_pomiarowy() {
     std::error_code blad;
     std::filesystem::remove_all(folder, blad);
 }
+
+Folder_pomiarowy& Folder_pomiarowy::Wspolny() {
+    static Folder_pomiarowy folder;
+    return folder;
+}

@@ -1,17 +1,20 @@
 /* The C floor of the whole-process comparison: a program that does only what one of the two
  * programs does that can be observed, with plain system calls. It replays the steps recorded
  * from the program (wzorzec.h, made by wzorzec.py): the same bytes to the console and to the
- * output file, in the same writes (one per flushed line), the same one-byte key reads from
- * standard input, and, for the load-and-resave program, the input file read first. */
+ * output file, in the same writes, the same one-byte key reads from standard input, the same
+ * durable save (a temporary file beside the output file with the same permissions, fdatasync,
+ * the rename over the output file) and, for the load-and-resave program, the input file read
+ * first. */
 #include <fcntl.h>
 #include <unistd.h>
 
 struct krok {
     char rodzaj;
-    unsigned short dlugosc;
+    unsigned dlugosc;
 };
 
 #include "wzorzec.h"
+#include "podloga_trwalosc.h"
 
 /* Writes the whole of n bytes; 0 when the write failed. */
 static int Pisz(int deskryptor, const char* dane, unsigned n) {
@@ -54,13 +57,15 @@ int main(void) {
                 break;
             }
             case 'O':
-                wy = open(WZORZEC_PLIK_WY, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+                wy = Otworz_plik_wy();
                 if (wy < 0) {
                     return 1;
                 }
                 break;
             case 'Z':
-                close(wy);
+                if (close(wy) != 0) {
+                    return 1;
+                }
                 wy = -1;
                 break;
 #ifdef WZORZEC_PLIK_WE
@@ -76,6 +81,9 @@ int main(void) {
             }
 #endif
             default:
+                if (!Krok_trwalosci(wzorzec_kroki[i].rodzaj, n, wy)) {
+                    return 1;
+                }
                 break;
         }
     }

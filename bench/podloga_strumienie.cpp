@@ -1,8 +1,11 @@
 // The stream floor of the whole-process comparison: the same observable steps as the C floor
 // (podloga.c), done through the standard streams that the programs use. Every flushed piece of
-// console output is one insertion into std::cout ended by std::endl, every line of the output
+// console output is one insertion into std::cout ended by std::endl, every piece of the output
 // file one insertion into a std::ofstream ended by std::endl, the input file is read whole
-// through a std::ifstream, and a key is one byte read from standard input.
+// through a std::ifstream, and a key is one byte read from standard input. A stream gives no
+// descriptor to flush to the disk, so a durable save opens the temporary file first with
+// mkstemp, as the programs do, writes it through a std::ofstream on its name and flushes and
+// renames it through that descriptor.
 #include <unistd.h>
 
 #include <fstream>
@@ -13,10 +16,11 @@
 
 struct krok {
     char rodzaj;
-    unsigned short dlugosc;
+    unsigned dlugosc;
 };
 
 #include "wzorzec.h"
+#include "podloga_trwalosc.h"
 
 namespace {
 
@@ -37,6 +41,7 @@ int main() {
     const char* konsola = wzorzec_konsola;
     const char* plik = wzorzec_plik;
     std::ofstream wy;
+    int deskryptor = -1;
     for (const krok& k : wzorzec_kroki) {
         switch (k.rodzaj) {
             case 'E':
@@ -55,10 +60,18 @@ int main() {
                 break;
             }
             case 'O':
-                wy.open(WZORZEC_PLIK_WY);
+                deskryptor = Otworz_plik_wy();
+                if (deskryptor < 0) {
+                    return 1;
+                }
+                wy.open(podloga_plik_wy);
                 break;
             case 'Z':
                 wy.close();
+                if (wy.fail() || close(deskryptor) != 0) {
+                    return 1;
+                }
+                deskryptor = -1;
                 break;
 #ifdef WZORZEC_PLIK_WE
             case 'W': {
@@ -69,6 +82,12 @@ int main() {
             }
 #endif
             default:
+                if (k.rodzaj == 'S') {
+                    wy.flush();  // what the stream holds reaches the file before the flush to the disk
+                }
+                if (!Krok_trwalosci(k.rodzaj, k.dlugosc, deskryptor)) {
+                    return 1;
+                }
                 break;
         }
     }

@@ -41,11 +41,6 @@ Zapisana_biblioteka& Biblioteka() {
     return biblioteka;
 }
 
-Folder_pomiarowy& Folder() {
-    static Folder_pomiarowy folder;
-    return folder;
-}
-
 void Sprawdz_tablice(benchmark::State& stan, const Tablica_obiektow& tablica) {
     if (tablica.Podaj_ile() != Tablica_obiektow::MAX_OB) {
         stan.SkipWithError("the table does not hold 100 objects");
@@ -55,7 +50,7 @@ void Sprawdz_tablice(benchmark::State& stan, const Tablica_obiektow& tablica) {
 void Zapisz_plik(benchmark::State& stan) {
     Zapisana_biblioteka& b = Biblioteka();
     Sprawdz_tablice(stan, b.tablica);
-    const std::string plik = Folder().Sciezka("prob1.txt");
+    const std::string plik = Folder_pomiarowy::Wspolny().Sciezka("prob1.txt");
     for (auto _ : stan) {
         if (b.tablica.Zapisz(plik.c_str()) != 1) {
             stan.SkipWithError("save failed");
@@ -68,7 +63,7 @@ BENCHMARK(Zapisz_plik)->Unit(benchmark::kMicrosecond);
 
 void Zapisz_ofstream(benchmark::State& stan) {
     Zapisana_biblioteka& b = Biblioteka();
-    const std::string plik = Folder().Sciezka("prob1_ofstream.txt");
+    const std::string plik = Folder_pomiarowy::Wspolny().Sciezka("prob1_ofstream.txt");
     for (auto _ : stan) {
         std::ofstream plik_wy(plik);
         if (b.tablica.Zapisz_do(plik_wy) != 1) {
@@ -114,7 +109,7 @@ void Odczytaj(benchmark::State& stan, Wczytanie wczytaj) {
 }
 
 void Odczytaj_plik(benchmark::State& stan) {
-    const std::string plik = Folder().Sciezka("prob1_odczyt.txt");
+    const std::string plik = Folder_pomiarowy::Wspolny().Sciezka("prob1_odczyt.txt");
     std::ofstream(plik) << Biblioteka().tekst;
     Odczytaj(stan, [&plik](Tablica_obiektow& tablica) { return tablica.Odczytaj(plik.c_str()); });
 }

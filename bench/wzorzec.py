@@ -5,10 +5,12 @@ whole-process comparison, and writes it as a C header.
 The program runs under valgrind's system call trace, in an empty folder, with standard input at
 the end of the file and standard output to a file. From the trace come, in order: every write
 to the console (its length: one write is one flush), every write to the output file, every
-one-byte key read, the opening and closing of the output file, and the reading of the input
-file. The bytes written come from the output the program left behind. The header holds those
-bytes and the list of steps; a floor replays the steps and so writes the same bytes, in the same
-writes, with the same key reads.
+one-byte key read, the opening and closing of the output file, the steps that make its save
+durable (the permissions given to a temporary file, the flush of the file to the disk, the
+rename of the temporary file over the output file, the flush of the folder), and the reading
+of the input file. The bytes written come from the output the program left behind. The header
+holds those bytes and the list of steps; a floor replays the steps and so writes the same
+bytes, in the same writes, with the same key reads, and saves the file as durably.
 
 Usage: wzorzec.py --program P --plik-wy prob1.txt [--plik-we prob1.txt --przygotuj Z]
                   --folder DIR --naglowek OUT.h
@@ -50,21 +52,32 @@ def Wartosc(wynik):
     return int(wynik.group(2), 16) if wynik.group(1) == "Success" else None
 
 
+def Sciezka(argument):
+    """The file name in a path argument of the trace ("0x4031(prob1.txt.Ab12Cd)"), without its folder."""
+    sciezka = SCIEZKA.match(argument)
+    return os.path.basename(sciezka.group(1)) if sciezka else ""
+
+
 def Kroki(slad, plik_wy, plik_we):
     """The observable steps: ("E", n) console write, ("P", n) file write, ("K", 0) key read,
-    ("O", 0) / ("Z", 0) open / close of the output file, ("W", 0) the input file read whole."""
+    ("O", 0) / ("Z", 0) open / close of the output file (or of the temporary file that becomes
+    it), ("M", mode) the permissions given to it, ("S", 0) / ("S", 1) its fdatasync / fsync,
+    ("R", 0) the rename of the temporary file over the output file, ("D", 0) a flush of the
+    folder, ("W", 0) the input file read whole."""
     kroki = []
-    pliki = {}  # descriptor -> "wy" or "we"
+    pliki = {}  # descriptor -> "wy", "we" or "folder"
     for nazwa, argumenty, wynik in Wywolania(slad):
         if nazwa == "openat" and wynik is not None:
-            sciezka = SCIEZKA.match(argumenty[1])
-            nazwa_pliku = os.path.basename(sciezka.group(1)) if sciezka else ""
-            if nazwa_pliku.startswith(plik_wy) and (int(argumenty[2]) & os.O_ACCMODE) != os.O_RDONLY:
+            nazwa_pliku = Sciezka(argumenty[1])
+            flagi = int(argumenty[2])
+            if flagi & os.O_DIRECTORY:
+                pliki[wynik] = "folder"
+            elif nazwa_pliku.startswith(plik_wy) and (flagi & os.O_ACCMODE) != os.O_RDONLY:
                 # A save may open a temporary file beside the target twice; one open is enough.
                 if "wy" not in pliki.values():
                     kroki.append(("O", 0))
                 pliki[wynik] = "wy"
-            elif plik_we and nazwa_pliku == plik_we and (int(argumenty[2]) & os.O_ACCMODE) == os.O_RDONLY:
+            elif plik_we and nazwa_pliku == plik_we and (flagi & os.O_ACCMODE) == os.O_RDONLY:
                 kroki.append(("W", 0))
                 pliki[wynik] = "we"
         elif nazwa == "write" and wynik is not None:
@@ -75,12 +88,42 @@ def Kroki(slad, plik_wy, plik_we):
                 kroki.append(("P", wynik))
         elif nazwa == "read" and int(argumenty[0]) == 0 and int(argumenty[2]) == 1:
             kroki.append(("K", 0))
+        elif nazwa == "fchmod" and wynik is not None and pliki.get(int(argumenty[0])) == "wy":
+            kroki.append(("M", int(argumenty[1])))
+        elif nazwa in ("fdatasync", "fsync") and wynik is not None:
+            rodzaj = pliki.get(int(argumenty[0]))
+            if rodzaj == "wy":
+                kroki.append(("S", 1 if nazwa == "fsync" else 0))
+            elif rodzaj == "folder":
+                kroki.append(("D", 0))
+        elif nazwa in ("rename", "renameat", "renameat2") and wynik is not None:
+            # rename(old, new); renameat and renameat2 take a folder before each of the two.
+            stara, nowa = (argumenty[0], argumenty[1]) if nazwa == "rename" else (argumenty[1], argumenty[3])
+            if Sciezka(nowa) == plik_wy and Sciezka(stara).startswith(plik_wy + "."):
+                kroki.append(("R", 0))
         elif nazwa == "close" and wynik is not None:
             deskryptor = int(argumenty[0])
             if pliki.get(deskryptor) == "wy" and list(pliki.values()).count("wy") == 1:
                 kroki.append(("Z", 0))
             pliki.pop(deskryptor, None)
     return kroki
+
+
+def Kroki_trwalosci(kroki):
+    """The steps of `kroki` other than the writes, as a text ("W O M S Z R" and the number of key
+    reads): what two programs that write the same bytes must also share to save alike."""
+    inne = [r for r, _ in kroki if r not in "EPK"]
+    klawisze = sum(1 for r, _ in kroki if r == "K")
+    return "%s, %d key reads" % (" ".join(inne), klawisze)
+
+
+def Slad(valgrind, program, folder, konsola):
+    """Runs `program` in `folder` under valgrind's system call trace, standard input at the end of
+    the file, standard output to the file `konsola`; returns the trace."""
+    with open(os.devnull, "rb") as wejscie, open(konsola, "wb") as wyjscie:
+        przebieg = subprocess.run([valgrind, "--tool=none", "--trace-syscalls=yes", program],
+                                  cwd=folder, stdin=wejscie, stdout=wyjscie, stderr=subprocess.PIPE, check=True)
+    return przebieg.stderr.decode("latin-1")
 
 
 def Literal(dane):
@@ -121,15 +164,10 @@ def main():
 
     shutil.rmtree(a.folder, ignore_errors=True)
     os.makedirs(a.folder)
-    with open(os.devnull, "rb") as wejscie:
-        if a.przygotuj:
-            with open(os.devnull, "wb") as nic:
-                subprocess.run([a.przygotuj], cwd=a.folder, stdin=wejscie, stdout=nic, check=True)
-        with open(os.path.join(a.folder, "konsola.txt"), "wb") as konsola:
-            przebieg = subprocess.run([a.valgrind, "--tool=none", "--trace-syscalls=yes", a.program],
-                                      cwd=a.folder, stdin=wejscie, stdout=konsola,
-                                      stderr=subprocess.PIPE, check=True)
-    slad = przebieg.stderr.decode("latin-1")
+    if a.przygotuj:
+        with open(os.devnull, "rb") as wejscie, open(os.devnull, "wb") as nic:
+            subprocess.run([a.przygotuj], cwd=a.folder, stdin=wejscie, stdout=nic, check=True)
+    slad = Slad(a.valgrind, a.program, a.folder, os.path.join(a.folder, "konsola.txt"))
     kroki = Kroki(slad, a.plik_wy, a.plik_we)
 
     with open(os.path.join(a.folder, "konsola.txt"), "rb") as f:
@@ -148,6 +186,9 @@ def main():
         h.write("#define WZORZEC_PLIK_WY \"%s\"\n" % a.plik_wy)
         if a.plik_we:
             h.write("#define WZORZEC_PLIK_WE \"%s\"\n" % a.plik_we)
+        if any(r == "R" for r, _ in kroki):
+            h.write("/* The output file is written as a temporary file beside it, renamed over it at the end. */\n")
+            h.write("#define WZORZEC_PRZEZ_TYMCZASOWY 1\n")
         h.write("static const char wzorzec_konsola[] =\n    %s;\n" % Literal(konsola))
         h.write("static const char wzorzec_plik[] =\n    %s;\n" % Literal(plik))
         h.write("static const struct krok wzorzec_kroki[] = {\n")
