@@ -4,8 +4,8 @@
 // one whole save or load and the bytes of the archive written or read per second; set beside
 // the object table's benchmark of the same name without "_boost".
 //
-//   Zapisz_plik_boost      the archive into memory, then the file saved as the object table
-//                          saves it: a temporary file, one write, fdatasync, the rename
+//   Zapisz_plik_boost      the archive into memory, then the file saved in the object table's
+//                          steps: a temporary file, the text in one write, fdatasync, the rename
 //   Zapisz_pamiec_boost    the archive into memory: the formatting alone, no system call
 //   Odczytaj_plik_boost    the archive read from the file through a std::ifstream into empty
 //                          registers (the table reads its file whole and parses it in memory)
