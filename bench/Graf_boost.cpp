@@ -101,7 +101,7 @@ int Odczytaj_z(std::istream& we, Rejestry& rejestry) {
             archiwum >> rejestry;
         } catch (...) {
             // An object reached only through a link of another is in no register yet: the
-            // archive knows every object it made and destroys them all.
+            // archive destroys every object it finished reading.
             rejestry.Zapomnij();
             archiwum.delete_created_pointers();
             return 0;

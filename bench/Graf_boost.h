@@ -82,7 +82,9 @@ struct Rejestry {
 // Writes the graph as a text archive; 1 when the archive was written, 0 otherwise.
 int Zapisz_do(std::ostream& wy, const Rejestry& rejestry);
 // Reads a text archive into the empty registers and links them; 1 on success, 0 on failure
-// (the registers stay empty, every object the failed load made destroyed).
+// (the registers left empty). A failed load destroys every object the archive finished reading;
+// the few it was still reading when the text broke off (the object and the links it was
+// following) the archive has already forgotten, and they stay allocated until the process ends.
 int Odczytaj_z(std::istream& we, Rejestry& rejestry);
 
 }  // namespace graf_boost
