@@ -12,8 +12,8 @@ saver before the rounds), this script
      moves a figure;
   2. checks that the floors write exactly what the program writes, to the console and to the
      file, that the peer prints exactly what demo_odczyt prints, and that all of them save as
-     durably as the program does (the same steps besides the writes: temporary file,
-     permissions, fdatasync, rename, read under valgrind's system call trace);
+     durably as the program does (the same permissions, fdatasync and rename of a temporary
+     file, the same reading of the input and key reads, under valgrind's system call trace);
   3. runs them in turn, N rounds, each with standard input at the end of the file (/dev/null)
      and standard output to a file, and takes the wall time and the peak resident memory of
      every run;
@@ -220,7 +220,7 @@ def main():
         wzor = os.path.join(zrodlo, "prob1.txt")
 
         print()
-        print("Steps of the save besides the writes, the same for the program, its floors and its peer:")
+        print("Steps of the save and reads besides the writes, the same for the program, its floors and its peer:")
         for program, plik_wy, plik_we in PROGRAMY:
             rodzaje = list(Sciezki(build, program, a.programy))
             sciezki = {k: kopie[k + "_" + program] for k in rodzaje}

@@ -2,8 +2,9 @@
 """Records what one of the two programs does that can be observed, for the floors of the
 whole-process comparison, and writes it as a C header.
 
-The program runs under valgrind's system call trace, in an empty folder, with standard input at
-the end of the file and standard output to a file. From the trace come, in order: every write
+The program runs under valgrind's system call trace, with standard input at the end of the file
+and standard output to a file, in a folder where it has run once before: its save replaces the
+file it wrote then, as in every round of the comparison but the first. From the trace come, in order: every write
 to the console (its length: one write is one flush), every write to the output file, every
 one-byte key read, the opening and closing of the output file, the steps that make its save
 durable (the permissions given to a temporary file, the flush of the file to the disk, the
@@ -60,8 +61,8 @@ def Sciezka(argument):
 
 def Kroki(slad, plik_wy, plik_we):
     """The observable steps: ("E", n) console write, ("P", n) file write, ("K", 0) key read,
-    ("O", 0) / ("Z", 0) open / close of the output file (or of the temporary file that becomes
-    it), ("M", mode) the permissions given to it, ("S", 0) / ("S", 1) its fdatasync / fsync,
+    ("O", 0) / ("Z", 0) the first open / the last close of a descriptor on the output file or on
+    the temporary file that becomes it, ("M", mode) the permissions given to it, ("S", 0) / ("S", 1) its fdatasync / fsync,
     ("R", 0) the rename of the temporary file over the output file, ("D", 0) a flush of the
     folder, ("W", 0) the input file read whole."""
     kroki = []
@@ -110,9 +111,11 @@ def Kroki(slad, plik_wy, plik_we):
 
 
 def Kroki_trwalosci(kroki):
-    """The steps of `kroki` other than the writes, as a text ("W O M S Z R" and the number of key
-    reads): what two programs that write the same bytes must also share to save alike."""
-    inne = [r for r, _ in kroki if r not in "EPK"]
+    """The steps of `kroki` that make the save durable and the reading of the input, in order, and
+    the number of key reads, as a text ("W M S R, 15 key reads"): what two programs that write
+    the same bytes must also share to save alike. The opening and closing of files are left out:
+    how many descriptors a save holds, and which it closes last, is its own affair."""
+    inne = [r for r, _ in kroki if r not in "EPKOZ"]
     klawisze = sum(1 for r, _ in kroki if r == "K")
     return "%s, %d key reads" % (" ".join(inne), klawisze)
 
@@ -164,9 +167,9 @@ def main():
 
     shutil.rmtree(a.folder, ignore_errors=True)
     os.makedirs(a.folder)
-    if a.przygotuj:
-        with open(os.devnull, "rb") as wejscie, open(os.devnull, "wb") as nic:
-            subprocess.run([a.przygotuj], cwd=a.folder, stdin=wejscie, stdout=nic, check=True)
+    with open(os.devnull, "rb") as wejscie, open(os.devnull, "wb") as nic:
+        for program in ([a.przygotuj] if a.przygotuj else []) + [a.program]:
+            subprocess.run([program], cwd=a.folder, stdin=wejscie, stdout=nic, check=True)
     slad = Slad(a.valgrind, a.program, a.folder, os.path.join(a.folder, "konsola.txt"))
     kroki = Kroki(slad, a.plik_wy, a.plik_we)
 
