@@ -31,7 +31,10 @@ Mapa_bibl::Mapa_bibl() {
 namespace {
 
 // Appends a newly created object to its register at the counter's position and only then
-// registers it in the table under its saved id; an object that cannot be placed is destroyed.
+// registers it in the table under its saved id. An object that cannot be placed, or whose
+// registration the table refuses (an id already held, a full table), is destroyed and leaves
+// the register and the counter as they were: it would stay empty, as no definition is read
+// into it.
 template <class T>
 void Umiesc(T* obiekt, TKol3<T>& rejestr, std::int16_t& licznik, std::int16_t ID_obiektu,
             Tablica_obiektow* tablica_obiektow) {
@@ -43,8 +46,11 @@ void Umiesc(T* obiekt, TKol3<T>& rejestr, std::int16_t& licznik, std::int16_t ID
         delete obiekt;
         return;
     }
+    if (tablica_obiektow->Zarejestruj_obiekt(ID_obiektu, obiekt) == 0) {
+        rejestr.Usun(licznik);
+        return;
+    }
     ++licznik;
-    tablica_obiektow->Zarejestruj_obiekt(ID_obiektu, obiekt);
 }
 
 template <class T>
@@ -61,10 +67,11 @@ void Mapa_bibl::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, 
     }
     switch (kod_klasy) {
         case 1: {
+            // A collection entry that the table refuses binds no register and renames none: the
+            // next one binds the same register.
             PDC_Obiekt* const kol[] = {&Zasoby, &Pozycje, &Klienci, &Wypozyczenia, &Rezerwacje};
-            if (liczniki.ile < 5) {
+            if (liczniki.ile < 5 && _tablica_obiektow->Zarejestruj_obiekt(ID_obiektu, kol[liczniki.ile]) == 1) {
                 kol[liczniki.ile]->Nadaj_obiekt_ID(ID_obiektu);
-                _tablica_obiektow->Zarejestruj_obiekt(ID_obiektu, kol[liczniki.ile]);
                 ++liczniki.ile;
             }
             break;
@@ -102,4 +109,29 @@ void Mapa_bibl::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, 
         default:
             break;  // the table's own code 0 and unknown codes create nothing
     }
+}
+
+std::int32_t Mapa_bibl::Uzgodnij_powiazania(Tablica_obiektow*) {
+    // A copy and a loan keep their links to each other only as a pair: the lending operations
+    // clear and destroy one through the other, so a one-sided link would be left pointing to a
+    // destroyed object. Once every copy's link is part of a pair, a loan's link is kept exactly
+    // when it names a copy that names it back, whatever the order of the two loops.
+    std::int32_t porzucone = 0;
+    for (std::int16_t i = 0; i < Pozycje.Podaj_ile(); ++i) {
+        TPozycja* pozycja = Pozycje.Element(i);
+        const TWypozyczenie* wypozyczenie = pozycja->Podaj_wypozyczenie();
+        if (wypozyczenie != nullptr && wypozyczenie->Podaj_pozycje() != pozycja) {
+            pozycja->Nadaj_wypozyczenie(nullptr);
+            ++porzucone;
+        }
+    }
+    for (std::int16_t i = 0; i < Wypozyczenia.Podaj_ile(); ++i) {
+        TWypozyczenie* wypozyczenie = Wypozyczenia.Element(i);
+        const TPozycja* pozycja = wypozyczenie->Podaj_pozycje();
+        if (pozycja != nullptr && pozycja->Podaj_wypozyczenie() != wypozyczenie) {
+            wypozyczenie->Nadaj_pozycje(nullptr);
+            ++porzucone;
+        }
+    }
+    return porzucone;
 }

@@ -4,9 +4,17 @@
 // (n = 1..5) is taken to be Zasoby, Pozycje, Klienci, Wypozyczenia, Rezerwacje in turn; every
 // other object is created empty, given its saved id, appended to the register of its class and
 // registered in the table. The hook's counters live for the whole run: it serves one load per
-// run into registers that start empty. It never creates an object it cannot place: a full
-// register (32767 elements) or a failed allocation skips the entry, and an object is registered
-// in the table only once its register holds it.
+// run into registers that start empty. It never keeps an object it cannot place: a full
+// register (32767 elements) or a failed allocation skips the entry, an object is registered in
+// the table only once its register holds it, and one whose registration the table refuses
+// (its id already held, the table full) is taken out of its register again and destroyed; a
+// refused collection entry binds no register.
+//
+// After every load, Uzgodnij_powiazania makes the links between copies and loans agree: a copy
+// keeps its loan link only when that loan's copy link names the copy, and a loan keeps its copy
+// link only when that copy's loan link names the loan. Every other such link is made null. The
+// other links (a copy's title, a loan's client, a reservation's title and client) need no
+// repair: they point to titles and clients, which no operation destroys, or are null.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +38,9 @@ public:
 
     std::int16_t Kod_klasy_tablicy() override { return 0; }
     void Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, Tablica_obiektow* _tablica_obiektow) override;
+    // Makes null every link between a copy and a loan of the registers that the other side does
+    // not return; the number of links made null.
+    std::int32_t Uzgodnij_powiazania(Tablica_obiektow* _tablica_obiektow) override;
 
     static const Liczniki& Podaj_liczniki() { return liczniki; }
 

@@ -1,6 +1,6 @@
 // Format_PDC_obiektow<PDC_Typ>: a format bound to one persistent class. It keeps a pointer to the
 // object being written or read and adds the object id line to the definition: begin, class name,
-// id, attributes, links, end. Nadaj_obiekt takes a PDC_Obiekt* converted to void*; an object of
+// id, attributes, links, end. Reading consumes the id line without changing the object's id. Nadaj_obiekt takes a PDC_Obiekt* converted to void*; an object of
 // another class than PDC_Typ leaves the format unbound, and an unbound format writes and reads
 // nothing. The link helpers write a link as "<tag><id>N" (a null link as -1) and resolve a link
 // read back through the object table; an id of no object of the linked class gives null.
@@ -26,6 +26,9 @@ public:
     }
 
     void Zachowaj_obiekt_ID(std::ostream& plik_wy);
+    // Reads the object id line and leaves the object's id as it is: an object takes its id from
+    // its entry of the table section, and a definition cannot give it another one (a duplicate
+    // or -1, which a later save would write).
     void Odtworz_obiekt_ID(std::istream& plik_we);
 
     void Nadaj_pdc_obiekt(PDC_Typ& obiekt) { pdc_obiekt = &obiekt; }
@@ -85,7 +88,7 @@ void Format_PDC_obiektow<PDC_Typ>::Odtworz_obiekt_ID(std::istream& plik_we) {
     if (pdc_obiekt == nullptr || Odtworz_etykiete(plik_we, "Obiekt_ID") == 0) {
         return;
     }
-    pdc_obiekt->Nadaj_obiekt_ID(Odtworz_ID(plik_we));
+    Odtworz_ID(plik_we);
 }
 
 template <class PDC_Typ>

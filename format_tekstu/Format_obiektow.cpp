@@ -35,6 +35,23 @@ std::size_t Czytaj_do(std::streambuf* bufor, char stop, char* tekst, std::size_t
     return dlugosc;
 }
 
+// Reads the rest of the line, its line feed included.
+void Pomin_linie(std::streambuf* bufor) {
+    while (!Koniec(bufor) && Znaki::to_char_type(bufor->sbumpc()) != '\n') {
+    }
+}
+
+// True when the next tag is etykieta; nothing is consumed either way.
+bool Przed_etykieta(std::istream& plik_we, const char* etykieta) {
+    std::streambuf* bufor = plik_we.rdbuf();
+    const auto pozycja = bufor->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+    if (Format_obiektow::Odtworz_etykiete(plik_we, etykieta) == 0) {
+        return false;
+    }
+    bufor->pubseekpos(pozycja, std::ios_base::in);
+    return true;
+}
+
 }  // namespace
 
 void Format_obiektow::Zachowaj(std::ostream& plik_wy) {
@@ -210,6 +227,26 @@ void Format_obiektow::Odtworz_poczatek_def(std::istream& plik_we) {
 void Format_obiektow::Odtworz_koniec_def(std::istream& plik_we) {
     Odtworz_etykiete(plik_we, "\\Definicja_obiektu");
     Pomin_znak(plik_we);
+}
+
+void Format_obiektow::Pomin_definicje(std::istream& plik_we) {
+    std::streambuf* bufor = plik_we.rdbuf();
+    if (bufor == nullptr) {
+        return;
+    }
+    Pomin_linie(bufor);
+    // Tags are looked for at the start of a line only: a value inside the definition is never
+    // taken for one.
+    while (!Koniec(bufor)) {
+        if (Odtworz_etykiete(plik_we, "\\Definicja_obiektu") == 1) {
+            Pomin_linie(bufor);
+            return;
+        }
+        if (Przed_etykieta(plik_we, "Definicja_obiektu")) {
+            return;
+        }
+        Pomin_linie(bufor);
+    }
 }
 
 std::unique_ptr<char[]> Format_obiektow::Odtworz_nazwe_klasy(std::istream& plik_we) {

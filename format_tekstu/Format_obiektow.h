@@ -67,6 +67,11 @@ public:
     static std::int16_t Odtworz_ID(std::istream& plik_we);
     static void Odtworz_poczatek_def(std::istream& plik_we);
     static void Odtworz_koniec_def(std::istream& plik_we);
+    // Reads one whole definition and discards it: the line the input stands on (the definition's
+    // begin line), then every line up to and including the end line. A begin line met before
+    // any end line (a definition cut short) is left unread, so it still starts the next
+    // definition; the end of the input ends the skip.
+    static void Pomin_definicje(std::istream& plik_we);
     static std::unique_ptr<char[]> Odtworz_nazwe_klasy(std::istream& plik_we);
 
     // A value read with Odtworz_nazwe, converted as a decimal integer: leading white space

@@ -3,7 +3,6 @@
 #include <istream>
 #include <ostream>
 
-#include "trwalosc/Mapa_klas.h"
 #include "trwalosc/Tablica_obiektow.h"
 
 void Format_tablicy_obiektow::Zachowaj(std::ostream& plik_wy) {
@@ -70,14 +69,14 @@ void Format_tablicy_obiektow::Odtworz_ID_obiektow(std::istream& plik_we, Tablica
     if (tablica_obiektow == nullptr) {
         return;
     }
-    Mapa_klas* mapa_klas = tablica_obiektow->Podaj_mape_klas();
-    if (mapa_klas == nullptr) {
+    if (tablica_obiektow->Podaj_mape_klas() == nullptr) {
         return;
     }
+    // The table lets its class map create the entry's object and notes whether it gave one.
     for (std::int16_t kod_klasy = Odtworz_kod_klasy(plik_we); kod_klasy != -1; kod_klasy = Odtworz_kod_klasy(plik_we)) {
         Odtworz_etykiete(plik_we, "Obiekt_ID");
         const std::int16_t id_obiektu = Odtworz_ID(plik_we);
-        mapa_klas->Odtworz_obiekt(id_obiektu, kod_klasy, tablica_obiektow);
+        tablica_obiektow->Odtworz_wpis(id_obiektu, kod_klasy);
     }
 }
 

@@ -1,7 +1,8 @@
 // The format of the object table itself, the first definition of every file. Its table section
 // lists, in table order, the class code and id of every registered object; it carries no count
 // and ends at the first line that does not begin with the class code tag. Reading hands every
-// (id, class code) pair to the class map's creation hook, which creates and registers the object.
+// (id, class code) pair to the table (Odtworz_wpis), whose class map's creation hook creates and
+// registers the object.
 // Nadaj_obiekt takes the Tablica_obiektow being saved or loaded.
 #pragma once
 

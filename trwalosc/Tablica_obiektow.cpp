@@ -1,17 +1,21 @@
 #include "trwalosc/Tablica_obiektow.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <exception>
-#include <fstream>
+#include <istream>
 #include <sstream>
 #include <string>
 #include <utility>
 
 #include "format_tekstu/Format_obiektow.h"
 #include "trwalosc/Mapa_klas.h"
+#include "trwalosc/Tekst_w_pamieci.h"
 #include "trwalosc/Zapis_pliku.h"
 
 std::int16_t Tablica_obiektow::Zarejestruj_obiekt(std::int16_t obiekt_ID, PDC_Obiekt* pdc_obiekt) {
@@ -85,6 +89,11 @@ void Tablica_obiektow::Zachowaj_obiekty(std::ostream& plik_wy) {
 }
 
 void Tablica_obiektow::Odtworz(std::istream& plik_we) {
+    poczatek_odczytu = ile;
+    pominiete = 0;
+    wpisy_pliku = 0;
+    umieszczone = 0;
+    porzucone_powiazania = 0;
     const std::int16_t przed = odrzucone;
     Format_obiektow* format = mapa_klas->Podaj_format_tablicy();
     format->Nadaj_obiekt(this);
@@ -94,8 +103,34 @@ void Tablica_obiektow::Odtworz(std::istream& plik_we) {
     odrzucone_przy_odczycie = static_cast<std::int16_t>(odrzucone_przy_odczycie + (odrzucone - przed));
 }
 
+void Tablica_obiektow::Odtworz_wpis(std::int16_t ID_obiektu, std::int16_t kod_klasy) {
+    if (wpisy_pliku < INT32_MAX) {
+        ++wpisy_pliku;
+    }
+    const std::int16_t przed = ile;
+    if (mapa_klas != nullptr) {
+        mapa_klas->Odtworz_obiekt(ID_obiektu, kod_klasy, this);
+    }
+    if (ile == przed) {
+        if (pominiete < INT32_MAX) {
+            ++pominiete;
+        }
+        return;
+    }
+    // Objects beyond the first that one entry registered follow it with no definition between.
+    umieszczone += ile - przed;
+    pominiete_przed[przed] = pominiete;
+    for (std::int16_t i = przed + 1; i < ile; ++i) {
+        pominiete_przed[i] = 0;
+    }
+    pominiete = 0;
+}
+
 void Tablica_obiektow::Odtworz_obiekty(std::istream& plik_we) {
-    for (std::int16_t i = 0; i < ile; ++i) {
+    for (std::int16_t i = poczatek_odczytu; i < ile; ++i) {
+        for (std::int32_t n = 0; n < pominiete_przed[i]; ++n) {
+            Format_obiektow::Pomin_definicje(plik_we);
+        }
         obiekty[i]->Odtworz_wg_tablicy(plik_we, this);
     }
 }
@@ -140,18 +175,32 @@ int Tablica_obiektow::Zapisz_do(std::ostream& plik_wy) {
     return 1;
 }
 
+namespace {
+
+const char* const BEZ_MAPY = "no class map with a format for the table";
+
+}  // namespace
+
 int Tablica_obiektow::Odczytaj_z(std::istream& plik_we) {
+    Nadaj_powod("");
     if (mapa_klas == nullptr || mapa_klas->Podaj_format_tablicy() == nullptr) {
+        Nadaj_powod(BEZ_MAPY);
         return 0;
     }
     Odtworz(plik_we);
     // The creation hook may have registered an object whose class has no format: its definition
     // could not be read, so the load stops before the definitions.
     if (!Ma_formaty()) {
+        Nadaj_powod("an object of the file has a class without a format");
         return 0;
     }
     Odtworz_obiekty(plik_we);
-    return plik_we.bad() ? 0 : 1;
+    porzucone_powiazania = mapa_klas->Uzgodnij_powiazania(this);
+    if (plik_we.bad()) {
+        Nadaj_powod("the text could not be read");
+        return 0;
+    }
+    return 1;
 }
 
 int Tablica_obiektow::Zapisz(const char* nazwa) {
@@ -190,31 +239,76 @@ int Tablica_obiektow::Zapisz(const char* nazwa) {
     return 1;
 }
 
+namespace {
+
+// Reads the whole file open as `deskryptor`, whose size is `rozmiar`, into tekst. 0 when it is
+// read, else the errno value of what failed.
+int Wczytaj_tekst(int deskryptor, off_t rozmiar, Tekst_w_pamieci& tekst) {
+    if (static_cast<std::uintmax_t>(rozmiar) > SIZE_MAX) {
+        return ENOMEM;
+    }
+    const auto do_przeczytania = static_cast<std::size_t>(rozmiar);
+    if (!tekst.Przydziel(do_przeczytania)) {
+        return ENOMEM;
+    }
+    // A file that shrinks while it is read gives what it still holds; one that grows, what it
+    // held when it was opened.
+    std::size_t przeczytane = 0;
+    while (przeczytane < do_przeczytania) {
+        const ssize_t n = read(deskryptor, tekst.Miejsce() + przeczytane, do_przeczytania - przeczytane);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return errno;
+        }
+        if (n == 0) {
+            break;
+        }
+        przeczytane += static_cast<std::size_t>(n);
+    }
+    tekst.Nadaj_dlugosc(przeczytane);
+    return 0;
+}
+
+}  // namespace
+
 int Tablica_obiektow::Odczytaj(const char* nazwa) {
-    if (nazwa == nullptr || mapa_klas == nullptr || mapa_klas->Podaj_format_tablicy() == nullptr) {
+    Nadaj_powod("");
+    if (nazwa == nullptr || nazwa[0] == '\0') {
+        Nadaj_powod_systemu(ENOENT);
+        return 0;
+    }
+    if (mapa_klas == nullptr || mapa_klas->Podaj_format_tablicy() == nullptr) {
+        Nadaj_powod(BEZ_MAPY);
+        return 0;
+    }
+    // Opened without waiting, so that a FIFO or a device never blocks the load, and checked on
+    // the open descriptor itself, so that the name cannot be swapped for another file between
+    // the check and the read.
+    const int deskryptor = open(nazwa, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (deskryptor < 0) {
+        Nadaj_powod_systemu(errno);
         return 0;
     }
     struct stat opis {};
-    if (stat(nazwa, &opis) == 0 && S_ISDIR(opis.st_mode)) {
+    int blad = fstat(deskryptor, &opis) != 0 ? errno : 0;
+    const bool zwykly = blad == 0 && S_ISREG(opis.st_mode);
+    // The whole text is read into memory and both passes run on it there: the readers return
+    // to where a tag began whenever it does not match.
+    Tekst_w_pamieci tekst;
+    if (zwykly) {
+        blad = Wczytaj_tekst(deskryptor, opis.st_size, tekst);
+    }
+    close(deskryptor);
+    if (blad != 0) {
+        Nadaj_powod_systemu(blad);
         return 0;
     }
-    std::ifstream plik_we(nazwa);
-    if (!plik_we.is_open()) {
+    if (!zwykly) {
+        Nadaj_powod("not a regular file");
         return 0;
     }
-    // A tag that does not match makes the reader return to where the tag began, which on a file
-    // stream is a seek of the file each time; a file of the usual size is therefore read whole
-    // and both passes run on its text in memory. A larger file is read from the stream itself.
-    constexpr std::size_t MAX_W_PAMIECI = std::size_t{1} << 20;
-    std::string tekst;
-    char bufor[8192];
-    for (std::streamsize n = 0; tekst.size() <= MAX_W_PAMIECI && (n = plik_we.rdbuf()->sgetn(bufor, sizeof bufor)) > 0;) {
-        tekst.append(bufor, static_cast<std::size_t>(n));
-    }
-    if (tekst.size() > MAX_W_PAMIECI) {
-        plik_we.seekg(0);
-        return plik_we ? Odczytaj_z(plik_we) : 0;
-    }
-    std::istringstream plik_w_pamieci(std::move(tekst));
-    return Odczytaj_z(plik_w_pamieci);
+    std::istream plik_we(&tekst);
+    return Odczytaj_z(plik_we);
 }

@@ -5,9 +5,15 @@
 //
 // Zapisz writes the table section (class code and id of every entry, through the class map's
 // table format) and then one definition per entry; Odczytaj reads the table section, letting the
-// class map's creation hook create and register one object per entry, then reads one definition
-// into each registered object, by position. Both return 1 on success and 0 when the table has no
-// class map, a class code has no format, or the file cannot be opened or (for Zapisz) written.
+// class map's creation hook create and register the object of each entry, then reads the
+// definitions: each one into the object of its own entry, while the definition of an entry that
+// gave no object (a class the map does not create, a refused registration) is read and
+// discarded. Once the definitions are read, the class map's repair hook mends the links of the
+// loaded objects. The table keeps the figures of the last load for its caller to report: the
+// entries the file listed, those that gave an object, the links the repair dropped. Both return
+// 1 on success and 0 when the table has no class map, a class code has no format, or the file
+// cannot be opened or (for Zapisz) written; Odczytaj loads a regular file only, which it reads
+// whole into memory first (a file for which no memory can be had loads nothing).
 //
 // A save writes only a file that reads back as the graph, or nothing: it is refused when a
 // registration was dropped (another object held the id, the table was full; the entries that a
@@ -62,13 +68,27 @@ public:
     // own text, or the table's reason); empty after a success and before the first call.
     const char* Podaj_powod() const;
 
+    // The figures of the last load: the entries of the file's table section, the entries that
+    // gave an object of the table, and the links the class map's repair made null. They count
+    // what a file holds, which may be more than 16 bits can count.
+    std::int32_t Podaj_wpisy_pliku() const { return wpisy_pliku; }
+    std::int32_t Podaj_umieszczone() const { return umieszczone; }
+    std::int32_t Podaj_porzucone_powiazania() const { return porzucone_powiazania; }
+
+    // One entry of the table section being read, for the table's format: lets the class map's
+    // creation hook make and register the entry's object, and notes whether it gave one, so
+    // that the second pass pairs every definition with the object of its own entry.
+    void Odtworz_wpis(std::int16_t ID_obiektu, std::int16_t kod_klasy);
+
     // The passes on open streams; Zapisz_do and Odczytaj_z run both passes of one save or load
     // with the same checks and results as Zapisz and Odczytaj, without the file handling.
     int Zapisz_do(std::ostream& plik_wy);
     int Odczytaj_z(std::istream& plik_we);
     void Zachowaj(std::ostream& plik_wy);
     void Zachowaj_obiekty(std::ostream& plik_wy);
+    // The first pass: the table section, whose entries the class map turns into objects.
     void Odtworz(std::istream& plik_we);
+    // The second pass: one definition per entry of the table section read by Odtworz.
     void Odtworz_obiekty(std::istream& plik_we);
 
 private:
@@ -91,4 +111,14 @@ private:
     std::int16_t odrzucone_przy_odczycie = 0;
     const char* powod = "";
     int blad_systemu = 0;
+
+    // The load: the first entry its table section registered; for each entry registered from
+    // there, how many entries just before it gave no object (their definitions come first and
+    // are skipped); the entries since the last one that gave an object.
+    std::int16_t poczatek_odczytu = 0;
+    std::int32_t pominiete_przed[MAX_OB] = {};
+    std::int32_t pominiete = 0;
+    std::int32_t wpisy_pliku = 0;
+    std::int32_t umieszczone = 0;
+    std::int32_t porzucone_powiazania = 0;
 };

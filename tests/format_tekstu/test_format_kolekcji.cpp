@@ -73,7 +73,7 @@ TEST(Format_kolekcji, OdczytLiczbyZostawiaElementyKolekcji) {
         std::istringstream we(Definicja(3, p.atrybut) + "<Definicja_obiektu>\n");
         format.Odtworz(we, nullptr);
 
-        EXPECT_EQ(kolekcja.Podaj_obiekt_ID(), 3);
+        EXPECT_EQ(kolekcja.Podaj_obiekt_ID(), 40);  // the id line of the definition changes no id
         EXPECT_EQ(kolekcja.Podaj_ile(), p.elementy);
         EXPECT_EQ(kolekcja.Podaj_pojemnosc(), pojemnosc);
         EXPECT_EQ(kolekcja.Elementy(), przed);
@@ -91,10 +91,11 @@ TEST(Format_kolekcji, ZapisanaKolekcjaOdczytanaWDrugaOSwoichElementach) {
     std::ostringstream wy;
     format.Zachowaj(wy);
 
+    const std::int16_t id_celu = cel.Podaj_obiekt_ID();
     format.Nadaj_obiekt(Jako_obiekt(cel));
     std::istringstream we(wy.str());
     format.Odtworz(we, nullptr);
-    EXPECT_EQ(cel.Podaj_obiekt_ID(), zrodlo.Podaj_obiekt_ID());
+    EXPECT_EQ(cel.Podaj_obiekt_ID(), id_celu);
     EXPECT_EQ(cel.Podaj_ile(), 2);
     EXPECT_EQ(Reszta(we), "");
 }

@@ -70,20 +70,23 @@ TEST(Protokol, ObiektInnejKlasyZostawiaFormatNiezwiazany) {
 struct Przypadek_definicji {
     const char* opis;
     const char* tekst;
-    std::int16_t id;  // the object holds id 5 and the number 1 before the read
-    std::int16_t wartosc;
+    std::int16_t wartosc;  // the object holds id 5 and the number 1 before the read
 };
 
+// The object keeps its id whatever the id line says (another id, -1, nothing): its id is that
+// of its table entry.
 TEST(Protokol, OdczytDefinicjiWypelniaZwiazanyObiekt) {
     const Przypadek_definicji przypadki[] = {
         {"zwykla definicja",
-         "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n<Obiekt_ID><id>12\n<30\n<\\Definicja_obiektu>\n", 12, 30},
+         "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n<Obiekt_ID><id>12\n<30\n<\\Definicja_obiektu>\n", 30},
         {"nazwa innej klasy",
-         "<Definicja_obiektu>\n<Nazwa_klasy>TKol1\n<Obiekt_ID><id>7\n<15\n<\\Definicja_obiektu>\n", 7, 15},
-        {"bez linii identyfikatora", "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n<30\n<\\Definicja_obiektu>\n", 5, 30},
+         "<Definicja_obiektu>\n<Nazwa_klasy>TKol1\n<Obiekt_ID><id>7\n<15\n<\\Definicja_obiektu>\n", 15},
+        {"bez linii identyfikatora", "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n<30\n<\\Definicja_obiektu>\n", 30},
         {"identyfikator bez etykiety id",
-         "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n<Obiekt_ID><30\n<\\Definicja_obiektu>\n", -1, 30},
-        {"bez nazwy klasy", "<Definicja_obiektu>\n<Obiekt_ID><id>12\n<30\n<\\Definicja_obiektu>\n", 12, 30},
+         "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n<Obiekt_ID><30\n<\\Definicja_obiektu>\n", 30},
+        {"identyfikator -1",
+         "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n<Obiekt_ID><id>-1\n<30\n<\\Definicja_obiektu>\n", 30},
+        {"bez nazwy klasy", "<Definicja_obiektu>\n<Obiekt_ID><id>12\n<30\n<\\Definicja_obiektu>\n", 30},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -92,7 +95,7 @@ TEST(Protokol, OdczytDefinicjiWypelniaZwiazanyObiekt) {
         format.Nadaj_obiekt(Jako_obiekt(obiekt));
         std::istringstream we(std::string(p.tekst) + "<Definicja_obiektu>\n");
         format.Odtworz(we, nullptr);
-        EXPECT_EQ(obiekt.Podaj_obiekt_ID(), p.id);
+        EXPECT_EQ(obiekt.Podaj_obiekt_ID(), 5);
         EXPECT_EQ(obiekt.wartosc, p.wartosc);
         EXPECT_EQ(Reszta(we), "<Definicja_obiektu>\n");
     }
@@ -104,7 +107,7 @@ TEST(Protokol, DomyslneHakiCzytajaKoperteIIdentyfikator) {
     format.Nadaj_obiekt(Jako_obiekt(obiekt));
     std::istringstream we("<Definicja_obiektu>\n<Obiekt_ID><id>9\n<\\Definicja_obiektu>\n<Definicja_obiektu>\n");
     format.Odtworz(we, nullptr);
-    EXPECT_EQ(obiekt.Podaj_obiekt_ID(), 9);
+    EXPECT_EQ(obiekt.Podaj_obiekt_ID(), 5);
     EXPECT_EQ(Reszta(we), "<Definicja_obiektu>\n");
 }
 
@@ -179,11 +182,11 @@ TEST_F(Powiazania, ZapisanaDefinicjaOdczytanaDaTenSamObiekt) {
     std::ostringstream wy;
     format.Zachowaj(wy);
 
-    TProbny kopia;
+    TProbny kopia(9, 0);
     format.Nadaj_obiekt(Jako_obiekt(kopia));
     std::istringstream we(wy.str());
     format.Odtworz(we, &tablica);
-    EXPECT_EQ(kopia.Podaj_obiekt_ID(), 5);
+    EXPECT_EQ(kopia.Podaj_obiekt_ID(), 9);  // its own id, not the one in the definition
     EXPECT_EQ(kopia.wartosc, -300);
     EXPECT_EQ(kopia.sasiad, &cel);
     EXPECT_EQ(Reszta(we), "");

@@ -168,36 +168,41 @@ const Szkoda SZKODY[] = {
      [](const Tablica_obiektow& t) {
          return Oczekuj(Liczby() == "4 0 0 0 0" && t.Podaj_ile() == 6, "only the entries before the cut");
      }},
-    // A duplicated id: the second object is created and kept in its register, but the table keeps
-    // the first, so the second is never filled and the definitions after it go to the objects
-    // before them; a second collection entry binds the next register.
+    // A duplicated id: the table keeps the first object, the second is destroyed and its
+    // definition skipped, so every later definition still reaches its own object; a collection
+    // entry with a duplicated id binds no register, so the next one binds Klienci.
     {"powtorzone_wpisy.txt",
      [](const Tablica_obiektow& t) {
-         return Oczekuj(Liczby() == "2 1 1 0 0" && t.Podaj_ile() == 6 && Nazwa(Zasoby.Element(0)) == "Pierwszy" &&
-                            Nazwa(Zasoby.Element(1)).empty() && Klienci.Podaj_obiekt_ID() == 3 &&
-                            Wypozyczenia.Podaj_obiekt_ID() == 1,
-                        "duplicates are kept in the registers, dropped from the table");
+         const TPozycja* p = Pozycje.Podaj_ile() == 1 ? Pozycje.Element(0) : nullptr;
+         return Oczekuj(Liczby() == "1 1 1 0 0" && t.Podaj_ile() == 6 && t.Podaj_wpisy_pliku() == 8 &&
+                            t.Podaj_umieszczone() == 6 && Nazwa(Zasoby.Element(0)) == "Pierwszy" &&
+                            Pozycje.Podaj_obiekt_ID() == 3 && Klienci.Podaj_obiekt_ID() == 1 &&
+                            Wypozyczenia.Podaj_obiekt_ID() == 4 && p != nullptr && p->Podaj_Numer() == 1 &&
+                            p->Podaj_tytul() == Zasoby.Element(0) &&
+                            std::string(Klienci.Element(0)->Podaj_nazwisko()) == "Gryzecki",
+                        "duplicates are in no register and their definitions are skipped");
      }},
-    // Links that name an object of another class, or no object, are null.
+    // Links that name an object of another class, or no object, are null; the loan link of the
+    // copy whose loan names no copy is dropped as well, as one side of a broken pair.
     {"powiazania_zlych_klas.txt",
-     [](const Tablica_obiektow&) {
+     [](const Tablica_obiektow& t) {
          const TPozycja* p0 = Pozycje.Element(0);
          const TPozycja* p1 = Pozycje.Element(1);
          const TWypozyczenie* w = Wypozyczenia.Element(0);
          const TRezerwacja* r = Rezerwacje.Element(0);
          return Oczekuj(Liczby() == "1 2 1 1 1" && p0->Podaj_tytul() == nullptr && p0->Podaj_wypozyczenie() == nullptr &&
-                            p1->Podaj_tytul() == Zasoby.Element(0) && p1->Podaj_wypozyczenie() == w &&
-                            w->Podaj_pozycje() == nullptr && w->Podaj_klienta() == nullptr && r->Podaj_tytul() == nullptr &&
-                            r->Podaj_klienta() == nullptr,
+                            p1->Podaj_tytul() == Zasoby.Element(0) && p1->Podaj_wypozyczenie() == nullptr &&
+                            t.Podaj_porzucone_powiazania() == 1 && w->Podaj_pozycje() == nullptr &&
+                            w->Podaj_klienta() == nullptr && r->Podaj_tytul() == nullptr && r->Podaj_klienta() == nullptr,
                         "links to the wrong class are null");
      }},
-    // More than 100 entries: every object is created and kept, the table holds the first 100,
-    // and only their definitions are read.
+    // More than 100 entries: the table holds the first 100 (a collection and 99 titles), and
+    // the objects of the entries after them are in no register.
     {"ponad_100_wpisow.txt",
      [](const Tablica_obiektow& t) {
-         return Oczekuj(Liczby() == "120 1 0 0 0" && t.Podaj_ile() == Tablica_obiektow::MAX_OB &&
-                            Nazwa(Zasoby.Element(98)) == "T98" &&
-                            Nazwa(Zasoby.Element(99)).empty() && Pozycje.Element(0)->Podaj_tytul() == nullptr,
+         return Oczekuj(Liczby() == "99 0 0 0 0" && t.Podaj_ile() == Tablica_obiektow::MAX_OB &&
+                            t.Podaj_wpisy_pliku() == 126 && t.Podaj_umieszczone() == Tablica_obiektow::MAX_OB &&
+                            Nazwa(Zasoby.Element(0)) == "T0" && Nazwa(Zasoby.Element(98)) == "T98",
                         "the table stops at 100 entries");
      }},
     // Values longer than their fields are cut to 19 characters; numbers beyond 16 bits are not
@@ -214,11 +219,16 @@ const Szkoda SZKODY[] = {
                             std::string(k->Podaj_nazwisko()) == std::string(19, 'Z'),
                         "long values are cut, numbers out of range are not taken");
      }},
-    // Class codes the library does not know and a sixth collection create nothing.
+    // Class codes the library does not know and a sixth collection create nothing, and their
+    // definitions are skipped: the title and the copy read their own.
     {"nieznane_klasy.txt",
      [](const Tablica_obiektow& t) {
-         return Oczekuj(Liczby() == "1 1 0 0 0" && t.Podaj_ile() == 7 && Zasoby.Podaj_obiekt_ID() == 2 &&
-                            Rezerwacje.Podaj_obiekt_ID() == 5,
+         const TTytul* tytul = Zasoby.Podaj_ile() == 1 ? Zasoby.Element(0) : nullptr;
+         const TPozycja* p = Pozycje.Podaj_ile() == 1 ? Pozycje.Element(0) : nullptr;
+         return Oczekuj(Liczby() == "1 1 0 0 0" && t.Podaj_ile() == 7 && t.Podaj_wpisy_pliku() == 12 &&
+                            t.Podaj_umieszczone() == 7 && Zasoby.Podaj_obiekt_ID() == 2 &&
+                            Rezerwacje.Podaj_obiekt_ID() == 5 && Nazwa(tytul) == "Tytul1" && p != nullptr &&
+                            p->Podaj_Numer() == 1 && p->Podaj_tytul() == tytul,
                         "unknown classes and a sixth collection are skipped");
      }},
 };

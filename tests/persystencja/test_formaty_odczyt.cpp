@@ -1,4 +1,5 @@
-// Reading the library's objects: attributes come back as written, a text longer than its field
+// Reading the library's objects: attributes come back as written while the object keeps its own
+// id (that of its table entry, not the id line of the definition), a text longer than its field
 // keeps its first 19 characters and the rest of the definition is still read, a number that
 // cannot be read keeps the previous value, and links resolve through the object table: the
 // object of the linked class with that id, else null (-1, an id of no entry, an object of
@@ -66,8 +67,9 @@ protected:
             }
             tekst += KONIEC_DEF + NASTEPNA_DEF;
             T* obiekt = nowy();
+            const std::int16_t id = obiekt->Podaj_obiekt_ID();
             EXPECT_EQ(Odczyt<F>(*obiekt, tekst, &t), NASTEPNA_DEF);
-            EXPECT_EQ(obiekt->Podaj_obiekt_ID(), 40);
+            EXPECT_EQ(obiekt->Podaj_obiekt_ID(), id);  // the definition's id 40 is not taken
             EXPECT_EQ(pierwsze(*obiekt), p.oczekiwane_pierwsze);
             EXPECT_EQ(drugie(*obiekt), p.oczekiwane_drugie);
             delete obiekt;
@@ -78,8 +80,9 @@ protected:
 TEST_F(Odczyt_formatow, ZapisanaDefinicjaWracaDoNowegoObiektu) {
     {
         TTytul nowy("", "", "", &pozycje, &rezerwacje);
+        nowy.Nadaj_obiekt_ID(30);
         EXPECT_EQ(Odczyt<Format_tytulu>(nowy, Zapis<Format_tytulu>(tytul) + NASTEPNA_DEF, &tablica), NASTEPNA_DEF);
-        EXPECT_EQ(nowy.Podaj_obiekt_ID(), 7);
+        EXPECT_EQ(nowy.Podaj_obiekt_ID(), 30);
         EXPECT_STREQ(nowy.Podaj_nazwe(), "Tytul1");
         EXPECT_STREQ(nowy.Podaj_autora(), "1");
         EXPECT_STREQ(nowy.Podaj_ISBN(), "1");
@@ -88,8 +91,9 @@ TEST_F(Odczyt_formatow, ZapisanaDefinicjaWracaDoNowegoObiektu) {
     }
     {
         TDane_klienta nowy(0, "", "", "", "", &wypozyczenia, &rezerwacje);
+        nowy.Nadaj_obiekt_ID(31);
         EXPECT_EQ(Odczyt<Format_klienta>(nowy, Zapis<Format_klienta>(klient) + NASTEPNA_DEF, &tablica), NASTEPNA_DEF);
-        EXPECT_EQ(nowy.Podaj_obiekt_ID(), 15);
+        EXPECT_EQ(nowy.Podaj_obiekt_ID(), 31);
         const Dane_klienta d(nowy);
         EXPECT_EQ(d.n, 2);
         EXPECT_STREQ(d.a, "Gryzecki");
@@ -104,8 +108,9 @@ TEST_F(Odczyt_formatow, ZapisanaDefinicjaWracaDoNowegoObiektu) {
         TPozycja wolna(5, &tytul, nullptr);
         wolna.Nadaj_obiekt_ID(14);
         TPozycja nowa(0, nullptr, &wypozyczenie2);
+        nowa.Nadaj_obiekt_ID(32);
         EXPECT_EQ(Odczyt<Format_pozycji>(nowa, Zapis<Format_pozycji>(wolna) + NASTEPNA_DEF, &tablica), NASTEPNA_DEF);
-        EXPECT_EQ(nowa.Podaj_obiekt_ID(), 14);
+        EXPECT_EQ(nowa.Podaj_obiekt_ID(), 32);
         EXPECT_EQ(nowa.Podaj_Numer(), 5);
         EXPECT_EQ(nowa.Podaj_tytul(), &tytul);
         EXPECT_EQ(nowa.Podaj_wypozyczenie(), nullptr);
