@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "konsola/Konsola.h"
+#include "programy/Komunikaty.h"
 #include "programy/Mapa_programu.h"
 #include "programy/Operacje_katalogu.h"
 #include "programy/Operacje_klientow.h"
@@ -15,7 +16,18 @@
 #include "programy/Wydruk.h"
 #include "trwalosc/Tablica_obiektow.h"
 
-void Skrypt_zapisu() {
+int Zapisz_biblioteke(const char* program, const char* plik) {
+    Tablica_obiektow tablica_obiektow;
+    tablica_obiektow.Nadaj_mape_klas(Podaj_mape_bibl());
+    Zasoby.Zarejestruj_w_tablicy(&tablica_obiektow);
+    Pozycje.Zarejestruj_w_tablicy(&tablica_obiektow);
+    Klienci.Zarejestruj_w_tablicy(&tablica_obiektow);
+    Wypozyczenia.Zarejestruj_w_tablicy(&tablica_obiektow);
+    Rezerwacje.Zarejestruj_w_tablicy(&tablica_obiektow);
+    return Zapisz_zglaszajac(tablica_obiektow, program, plik);
+}
+
+int Skrypt_zapisu() {
     konsola::Wyczysc_ekran();
 
     // Catalogue: four titles, sorted by name before the first search; copies are numbered
@@ -83,17 +95,10 @@ void Skrypt_zapisu() {
     Drukuj_rejestr(Rezerwacje);
 
     // Save: every register with its elements, in the order in which loading binds them again.
-    Tablica_obiektow tablica_obiektow;
-    tablica_obiektow.Nadaj_mape_klas(Podaj_mape_bibl());
-    Zasoby.Zarejestruj_w_tablicy(&tablica_obiektow);
-    Pozycje.Zarejestruj_w_tablicy(&tablica_obiektow);
-    Klienci.Zarejestruj_w_tablicy(&tablica_obiektow);
-    Wypozyczenia.Zarejestruj_w_tablicy(&tablica_obiektow);
-    Rezerwacje.Zarejestruj_w_tablicy(&tablica_obiektow);
-    tablica_obiektow.Zapisz("prob1.txt");
+    const int zapisany = Zapisz_biblioteke("demo_zapis", "prob1.txt");
 
-    // The table refers to the registers' elements: it is not used after they are cleared.
     Wyczysc_rejestry();
 
     konsola::Czekaj_na_klawisz();
+    return zapisany == 1 ? 0 : 1;
 }

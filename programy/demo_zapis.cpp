@@ -10,6 +10,5 @@ int main() {
     // Nothing writes through C's stdio: std::cout keeps a buffer of its own, still flushed at
     // every end of line.
     std::ios_base::sync_with_stdio(false);
-    Skrypt_zapisu();
-    return 0;
+    return Skrypt_zapisu();
 }

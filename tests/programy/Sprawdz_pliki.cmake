@@ -1,29 +1,57 @@
 # Runs the two programs in fresh folders with standard input at its end and checks what they
-# print and the files they write against committed fixtures in DANE:
+# print, what they report on standard error, their exit status and the files they write against
+# committed fixtures in DANE:
 #   ZAPIS=<demo_zapis>  ODCZYT=<demo_odczyt>  DANE=<fixture folder>  FOLDER=<scratch folder>
 #   PRZYPADEK=wydruk     demo_zapis ends with 0 and prints exactly the committed transcript
 #   PRZYPADEK=zapis      demo_zapis writes prob1.txt exactly, and the same file on a second run
 #   PRZYPADEK=odczyt     demo_odczyt loads prob1.txt: exact printout, prob2.txt identical to it;
 #                        loading that prob2.txt in its place gives the same printout and file
-#   PRZYPADEK=bez_pliku  demo_odczyt without prob1.txt: five headings, the empty table section
+#   PRZYPADEK=bez_pliku  demo_odczyt without prob1.txt: five headings, the empty table section,
+#                        the reason on standard error and the status 1
+#   PRZYPADEK=nie_zapisany  where prob1.txt (demo_zapis) or prob2.txt (demo_odczyt) cannot be
+#                        written: the usual printout, the failed save reported, the status 1
+#   PRZYPADEK=kolejka    demo_odczyt with a FIFO as prob1.txt: it does not wait, loads nothing
+#                        and says why
+#   PRZYPADEK=uszkodzony demo_odczyt on a damaged prob1.txt: the entries it could not place and
+#                        the links it dropped are counted on standard error; the status is 0
+#   PRZYPADEK=duzy       demo_odczyt on the saved file followed by 64 MiB of zeros: the whole
+#                        library loads; with PAMIEC (the memory limit in KiB of `ulimit -v`)
+#                        the file cannot be held, nothing is loaded and the program goes on
 foreach(zmienna PROGRAM_ZAPIS PROGRAM_ODCZYT DANE FOLDER PRZYPADEK)
   if(NOT DEFINED ${zmienna})
     message(FATAL_ERROR "${zmienna} is not set")
   endif()
 endforeach()
 
+# Runs the program in the folder; it must end with STATUS (0 when not given) and write on
+# standard error a text that matches the regular expression BLEDY (nothing when not given).
+# PAMIEC runs it under that limit of virtual memory, in KiB.
 function(uruchom program folder)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "STATUS;BLEDY;PAMIEC" "")
+  if(NOT DEFINED ARG_STATUS)
+    set(ARG_STATUS 0)
+  endif()
+  if(NOT DEFINED ARG_BLEDY)
+    set(ARG_BLEDY "^$")
+  endif()
+  set(polecenie "${program}")
+  if(DEFINED ARG_PAMIEC)
+    set(polecenie sh -c "ulimit -v ${ARG_PAMIEC} && exec \"$0\"" "${program}")
+  endif()
   execute_process(
-    COMMAND "${program}"
+    COMMAND ${polecenie}
     WORKING_DIRECTORY "${folder}"
     INPUT_FILE /dev/null
     OUTPUT_FILE "${folder}/out"
     ERROR_FILE "${folder}/err"
     RESULT_VARIABLE kod
     TIMEOUT 50)
-  if(NOT kod STREQUAL "0")
-    file(READ "${folder}/err" bledy)
-    message(FATAL_ERROR "${program} ended with ${kod}\n${bledy}")
+  file(READ "${folder}/err" bledy)
+  if(NOT kod STREQUAL "${ARG_STATUS}")
+    message(FATAL_ERROR "${program} ended with ${kod}, not ${ARG_STATUS}\n${bledy}")
+  endif()
+  if(NOT bledy MATCHES "${ARG_BLEDY}")
+    message(FATAL_ERROR "${program} wrote on standard error:\n${bledy}\nwhich does not match ${ARG_BLEDY}")
   endif()
 endfunction()
 
@@ -66,9 +94,59 @@ elseif(PRZYPADEK STREQUAL "odczyt")
   porownaj("${DANE}/prob1.txt" "${FOLDER}/2/prob2.txt")
 elseif(PRZYPADEK STREQUAL "bez_pliku")
   nowy_folder("${FOLDER}")
-  uruchom("${PROGRAM_ODCZYT}" "${FOLDER}")
+  uruchom("${PROGRAM_ODCZYT}" "${FOLDER}" STATUS 1
+    BLEDY "^demo_odczyt: prob1\\.txt: No such file or directory; nothing loaded\n$")
   porownaj("${DANE}/demo_odczyt_bez_pliku.txt" "${FOLDER}/out")
   porownaj("${DANE}/pusta_tablica.txt" "${FOLDER}/prob2.txt")
+elseif(PRZYPADEK STREQUAL "nie_zapisany")
+  # A folder in place of the file: no save can replace it.
+  nowy_folder("${FOLDER}/zapis")
+  file(MAKE_DIRECTORY "${FOLDER}/zapis/prob1.txt")
+  uruchom("${PROGRAM_ZAPIS}" "${FOLDER}/zapis" STATUS 1 BLEDY "^demo_zapis: prob1\\.txt: (.+; )?not saved\n$")
+  porownaj("${DANE}/demo_zapis.txt" "${FOLDER}/zapis/out")
+  nowy_folder("${FOLDER}/odczyt")
+  file(COPY "${DANE}/prob1.txt" DESTINATION "${FOLDER}/odczyt")
+  file(MAKE_DIRECTORY "${FOLDER}/odczyt/prob2.txt")
+  uruchom("${PROGRAM_ODCZYT}" "${FOLDER}/odczyt" STATUS 1 BLEDY "^demo_odczyt: prob2\\.txt: (.+; )?not saved\n$")
+  porownaj("${DANE}/demo_odczyt.txt" "${FOLDER}/odczyt/out")
+elseif(PRZYPADEK STREQUAL "kolejka")
+  nowy_folder("${FOLDER}")
+  execute_process(COMMAND mkfifo "${FOLDER}/prob1.txt" RESULT_VARIABLE kod)
+  if(NOT kod EQUAL 0)
+    message(FATAL_ERROR "mkfifo failed: ${kod}")
+  endif()
+  uruchom("${PROGRAM_ODCZYT}" "${FOLDER}" STATUS 1
+    BLEDY "^demo_odczyt: prob1\\.txt: not a regular file; nothing loaded\n$")
+  porownaj("${DANE}/demo_odczyt_bez_pliku.txt" "${FOLDER}/out")
+  porownaj("${DANE}/pusta_tablica.txt" "${FOLDER}/prob2.txt")
+elseif(PRZYPADEK STREQUAL "uszkodzony")
+  # The reservation's entry given a class code the library does not know, and copy 5 naming the
+  # loan of copy 2 as its own.
+  file(READ "${DANE}/prob1.txt" tekst)
+  string(REPLACE "<Kod_klasy>6\n<Obiekt_ID><id>20\n" "<Kod_klasy>7\n<Obiekt_ID><id>20\n" tekst "${tekst}")
+  string(REPLACE "<Obiekt_ID><id>14\n<5\n<TTytul><id>7\n<TWypozyczenie><id>-1\n"
+                 "<Obiekt_ID><id>14\n<5\n<TTytul><id>7\n<TWypozyczenie><id>19\n" tekst "${tekst}")
+  nowy_folder("${FOLDER}")
+  file(WRITE "${FOLDER}/prob1.txt" "${tekst}")
+  uruchom("${PROGRAM_ODCZYT}" "${FOLDER}"
+    BLEDY "^demo_odczyt: prob1\\.txt: 18 of 19 entries loaded; 1 link dropped\n$")
+elseif(PRZYPADEK STREQUAL "duzy")
+  nowy_folder("${FOLDER}")
+  file(COPY "${DANE}/prob1.txt" DESTINATION "${FOLDER}")
+  execute_process(COMMAND truncate -s 64M "${FOLDER}/prob1.txt" RESULT_VARIABLE kod)
+  if(NOT kod EQUAL 0)
+    message(FATAL_ERROR "truncate failed: ${kod}")
+  endif()
+  if(DEFINED PAMIEC)
+    uruchom("${PROGRAM_ODCZYT}" "${FOLDER}" PAMIEC ${PAMIEC} STATUS 1
+      BLEDY "^demo_odczyt: prob1\\.txt: Cannot allocate memory; nothing loaded\n$")
+    porownaj("${DANE}/demo_odczyt_bez_pliku.txt" "${FOLDER}/out")
+    porownaj("${DANE}/pusta_tablica.txt" "${FOLDER}/prob2.txt")
+  else()
+    uruchom("${PROGRAM_ODCZYT}" "${FOLDER}")
+    porownaj("${DANE}/demo_odczyt.txt" "${FOLDER}/out")
+    porownaj("${DANE}/prob1.txt" "${FOLDER}/prob2.txt")
+  endif()
 else()
   message(FATAL_ERROR "unknown PRZYPADEK ${PRZYPADEK}")
 endif()

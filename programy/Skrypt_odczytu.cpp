@@ -1,0 +1,47 @@
+// The script of the load-and-resave program: loads "prob1.txt", writes what it loaded at once to
+// "prob2.txt", prints the five registers, clears them and waits for a key.
+#include "programy/Skrypt_odczytu.h"
+
+#include <iostream>
+
+#include "konsola/Konsola.h"
+#include "programy/Komunikaty.h"
+#include "programy/Mapa_programu.h"
+#include "programy/Rejestry.h"
+#include "programy/Wydruk.h"
+#include "trwalosc/Tablica_obiektow.h"
+
+int Wczytaj_biblioteke(Tablica_obiektow& tablica) {
+    tablica.Nadaj_mape_klas(Podaj_mape_bibl());
+    return Wczytaj_zglaszajac(tablica, DEMO_ODCZYT, "prob1.txt");
+}
+
+void Drukuj_rejestry() {
+    std::cout << "\nZasoby\n";
+    Drukuj_rejestr(Zasoby);
+    std::cout << "\nPozycje\n";
+    Drukuj_rejestr(Pozycje);
+    std::cout << "\nKlienci\n";
+    Drukuj_rejestr(Klienci);
+    std::cout << "\nWypozyczenia\n";
+    Drukuj_rejestr(Wypozyczenia);
+    std::cout << "\nRezerwacje\n";
+    Drukuj_rejestr(Rezerwacje);
+}
+
+int Skrypt_odczytu() {
+    konsola::Wyczysc_ekran();
+
+    // The table as the load leaves it is saved at once: the same entries in the same order.
+    Tablica_obiektow tablica_obiektow;
+    const int wczytany = Wczytaj_biblioteke(tablica_obiektow);
+    const int zapisany = Zapisz_zglaszajac(tablica_obiektow, DEMO_ODCZYT, "prob2.txt");
+
+    Drukuj_rejestry();
+
+    // The table refers to the registers' elements: it is not used after they are cleared.
+    Wyczysc_rejestry();
+
+    konsola::Czekaj_na_klawisz();
+    return wczytany == 1 && zapisany == 1 ? 0 : 1;
+}
