@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Fuzzing of the load path: AFL++ feeds bytes to the real demo_odczyt as its "prob1.txt". The
-# fork server starts every input from the program's state before main (empty registers, the id
-# counter and the creation hook's counters as at start), and demo_odczyt does what it always does:
-# loads, writes "prob2.txt" and prints the five registers. Both programs are built with
+# Fuzzing of the load path: AFL++ feeds bytes as "prob1.txt" to odczyt_i_operacje (fuzz/), which
+# does what demo_odczyt does (loads, writes "prob2.txt") and then runs ordinary operations on what
+# it loaded (removals of copies, returns, loans, reservations), saves the result to "prob3.txt",
+# prints the five registers and clears them, so that a link the load left inconsistent is used.
+# The fork server starts every input from the program's state before main (empty registers, the
+# id counter and the creation hook's counters as at start). The programs are built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, so any invalid access, leak-free or not, and any
 # undefined behaviour aborts the run and counts as a crash.
 #
@@ -52,7 +54,8 @@ if ! command -v afl-fuzz >/dev/null || ! command -v afl-clang-fast++ >/dev/null;
   exit 1
 fi
 
-# Build: both programs, instrumented and sanitized, dynamically linked (the sanitizers need it).
+# Build: the target and demo_zapis (which writes a seed), instrumented and sanitized, dynamically
+# linked (the sanitizers need it).
 export AFL_QUIET=1
 if [[ -z "$budowa" ]]; then
   budowa="$zrodla/build/fuzz"
@@ -60,8 +63,8 @@ if [[ -z "$budowa" ]]; then
 else
   cmake --preset fuzz -S "$zrodla" -B "$budowa" >/dev/null
 fi
-cmake --build "$budowa" --target demo_zapis demo_odczyt
-program="$budowa/programy/demo_odczyt"
+cmake --build "$budowa" --target demo_zapis odczyt_i_operacje
+program="$budowa/fuzz/odczyt_i_operacje"
 zapis="$budowa/programy/demo_zapis"
 [[ -x "$program" && -x "$zapis" ]] || { echo "fuzz: the programs were not built" >&2; exit 1; }
 
@@ -137,11 +140,16 @@ if ((status != 0)) || [[ ! -f "$wyniki/wyjscie/f0/fuzzer_stats" ]]; then
 fi
 
 # Replays run the sanitized program on one input in a folder of their own, with readable reports.
+# The program's own messages about a damaged file go to the error output too; only a sanitizer's
+# report counts.
 replay_folder="$wyniki/praca/powtorka"
 mkdir -p "$replay_folder"
 Powtorz() {  # input file, time limit in seconds; prints the program's error output on failure
   cp "$1" "$replay_folder/prob1.txt"
   (cd "$replay_folder" && timeout -k 5 "$2" "$program" </dev/null >/dev/null 2>"$replay_folder/bledy")
+}
+Raport_sanitizera() {
+  grep -qE '(Address|Leak|UndefinedBehavior)Sanitizer|runtime error:' "$replay_folder/bledy"
 }
 export ASAN_OPTIONS="abort_on_error=1:symbolize=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
@@ -162,7 +170,7 @@ for plik in "${zawieszenia[@]}"; do
 done
 zle=0
 for plik in "${kolejka[@]}"; do
-  if ! Powtorz "$plik" 30 || [[ -s "$replay_folder/bledy" ]]; then
+  if ! Powtorz "$plik" 30 || Raport_sanitizera; then
     echo "fuzz: sanitizer report on corpus entry $plik" >&2
     head -n 40 "$replay_folder/bledy" >&2
     zle=$((zle + 1))

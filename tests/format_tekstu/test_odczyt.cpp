@@ -183,6 +183,42 @@ TEST(Odtworz_poczatek_i_koniec_def, ZawszeCzytajaJedenZnakPoEtykiecie) {
     }
 }
 
+struct Przypadek_pominiecia {
+    const char* opis;
+    std::string wejscie;
+    std::string reszta;
+};
+
+// One whole definition is skipped, up to and including its end line, whatever it holds; a begin
+// line before its end (a definition cut short) and the end of the input stop the skip.
+TEST(Pomin_definicje, CzytaJednaCalaDefinicjeDoLiniiKonca) {
+    const std::string nastepna = "<Definicja_obiektu>\n<Nazwa_klasy>TTytul\n";
+    const Przypadek_pominiecia przypadki[] = {
+        {"zwykla definicja",
+         "<Definicja_obiektu>\n<Nazwa_klasy>TTytul\n<Obiekt_ID><id>7\n<Tytul1\n1\n1\n<\\Definicja_obiektu>\n" + nastepna,
+         nastepna},
+        {"sama koperta", "<Definicja_obiektu>\n<\\Definicja_obiektu>\n" + nastepna, nastepna},
+        {"konce linii CR LF",
+         "<Definicja_obiektu>\r\n<Nazwa_klasy>TKol1\r\n<3\r\n<\\Definicja_obiektu>\r\n" + nastepna, nastepna},
+        {"etykieta konca nie na poczatku linii",
+         "<Definicja_obiektu>\n<x <\\Definicja_obiektu>\n<TTytul><id>7\n<\\Definicja_obiektu>\n" + nastepna, nastepna},
+        {"wartosc dluzsza niz bufor",
+         "<Definicja_obiektu>\n<" + std::string(300, 'a') + "\n<\\Definicja_obiektu>\n" + nastepna, nastepna},
+        {"bez linii konca przed nastepna definicja", "<Definicja_obiektu>\n<Nazwa_klasy>TKol1\n<3\n" + nastepna,
+         nastepna},
+        {"koniec wejscia w definicji", "<Definicja_obiektu>\n<Nazwa_klasy>TKol1\n<3", ""},
+        {"koniec wejscia po linii konca bez znaku konca linii", "<Definicja_obiektu>\n<\\Definicja_obiektu>", ""},
+        {"puste wejscie", "", ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        std::istringstream we(p.wejscie);
+        F::Pomin_definicje(we);
+        EXPECT_TRUE(we.good());
+        EXPECT_EQ(Reszta(we), p.reszta);
+    }
+}
+
 TEST(Odtworz_nazwe_klasy, ZwracaWartoscTakzeGdyEtykietyBrak) {
     std::istringstream we("<Nazwa_klasy>TKol1\n<Obiekt_ID>");
     EXPECT_STREQ(F::Odtworz_nazwe_klasy(we).get(), "TKol1");
@@ -263,6 +299,7 @@ TEST(Odczyt, PoKoncuWejsciaKazdyOdczytNieDostajeNicINieUstawiaFlag) {
         F::Odtworz_poczatek_def(we);
         F::Odtworz_koniec_def(we);
         F::Pomin_znak(we);
+        F::Pomin_definicje(we);
         EXPECT_FALSE(F::Odtworz_liczbe(we, liczba));
         F::Odtworz_slowo(we, slowo);
     }

@@ -86,6 +86,9 @@ std::string Niespojnosc_rejestrow() {
         if (p->Podaj_wypozyczenie() != nullptr && !Zawiera(Wypozyczenia, p->Podaj_wypozyczenie())) {
             return Przy("Pozycje", i) + "loan link to no loan of Wypozyczenia";
         }
+        if (p->Podaj_wypozyczenie() != nullptr && p->Podaj_wypozyczenie()->Podaj_pozycje() != p) {
+            return Przy("Pozycje", i) + "its loan names another copy";
+        }
     }
     for (std::int16_t i = 0; i < Klienci.Podaj_ile(); ++i) {
         const TDane_klienta* k = Klienci.Element(i);
@@ -100,6 +103,9 @@ std::string Niespojnosc_rejestrow() {
         const TWypozyczenie* w = Wypozyczenia.Element(i);
         if (w->Podaj_pozycje() != nullptr && !Zawiera(Pozycje, w->Podaj_pozycje())) {
             return Przy("Wypozyczenia", i) + "copy link to no copy of Pozycje";
+        }
+        if (w->Podaj_pozycje() != nullptr && w->Podaj_pozycje()->Podaj_wypozyczenie() != w) {
+            return Przy("Wypozyczenia", i) + "its copy names another loan";
         }
         if (w->Podaj_klienta() != nullptr && !Zawiera(Klienci, w->Podaj_klienta())) {
             return Przy("Wypozyczenia", i) + "client link to no client of Klienci";
@@ -164,13 +170,16 @@ std::string Wydruk_rejestrow() {
 
 void Bez_czekania() {}
 
-std::string Wczytaj_jak_demo_odczyt(int* wynik, std::string (*dodatkowe)(const Tablica_obiektow&)) {
+std::string Wczytaj_jak_demo_odczyt(int* wynik, std::string (*dodatkowe)(const Tablica_obiektow&), std::string* powod) {
     konsola::Nadaj_czekanie(Bez_czekania);
     Tablica_obiektow tablica_obiektow;
     tablica_obiektow.Nadaj_mape_klas(Podaj_mape_bibl());
     const int odczyt = tablica_obiektow.Odczytaj("prob1.txt");
     if (wynik != nullptr) {
         *wynik = odczyt;
+    }
+    if (powod != nullptr) {
+        *powod = tablica_obiektow.Podaj_powod();
     }
     std::string blad = Niespojnosc(tablica_obiektow);
     if (blad.empty()) {

@@ -1,6 +1,7 @@
 // Checks of the five registers after anything that may have gone wrong: every element is there,
-// held once, printable, its texts terminated within their fields, and every link either null or
-// pointing to a live object of the right class, which is an element of that class's register.
+// held once, printable, its texts terminated within their fields, every link either null or
+// pointing to a live object of the right class, which is an element of that class's register,
+// and a copy and a loan link to each other only as a pair (each names the other).
 // Also the common steps of the tests: loading "prob1.txt" as demo_odczyt does, clearing the
 // registers (Wyczysc_rejestry of programy/Rejestry.h), and a temporary folder.
 #pragma once
@@ -18,9 +19,11 @@ std::string Wydruk_rejestrow();
 
 // Loads "prob1.txt" from the current folder into the empty registers as demo_odczyt does, checks
 // them, saves the table to "prob2.txt", prints and clears the registers. Returns the first fault
-// found, or an empty text. wynik receives Odczytaj's result; `dodatkowe`, when given, runs on the
-// loaded registers before they are cleared and returns a fault of its own or an empty text.
-std::string Wczytaj_jak_demo_odczyt(int* wynik = nullptr, std::string (*dodatkowe)(const Tablica_obiektow&) = nullptr);
+// found, or an empty text. wynik receives Odczytaj's result and powod the table's reason;
+// `dodatkowe`, when given, runs on the loaded registers before they are cleared and returns a
+// fault of its own or an empty text.
+std::string Wczytaj_jak_demo_odczyt(int* wynik = nullptr, std::string (*dodatkowe)(const Tablica_obiektow&) = nullptr,
+                                    std::string* powod = nullptr);
 
 // Key waits that do nothing.
 void Bez_czekania();

@@ -10,7 +10,8 @@
 # Runs: demo_zapis in an empty folder; demo_odczyt on the file demo_zapis wrote, with no
 # "prob1.txt", with a folder, an empty file and an unreadable file (readable to root) in its
 # place, on every file of fuzz/ziarna (cut, duplicated entries, links to wrong classes, more than
-# 100 entries, long values, ...) and on every input under tests/odpornosc/przypadki.
+# 100 entries, long values, ...) and on every input under tests/odpornosc/przypadki; the fuzzing
+# target odczyt_i_operacje (the load followed by ordinary operations) on each of those files.
 set -euo pipefail
 
 zrodla="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -32,7 +33,9 @@ trap 'chmod -R u+rwx "$praca" 2>/dev/null; rm -rf "$praca"' EXIT
 
 przebiegi=0
 bledy=0
-# Runs one program under memcheck in the given folder, with no standard input.
+# Runs one program under memcheck in the given folder, with no standard input. The programs end
+# with 1 when a load or save failed, which several runs make happen on purpose; valgrind's own
+# status (99) or any other status is a failure.
 Sprawdz() {  # name, program, folder
   local nazwa="$1" program="$2" folder="$3"
   przebiegi=$((przebiegi + 1))
@@ -40,8 +43,9 @@ Sprawdz() {  # name, program, folder
   local wynik=0
   (cd "$folder" && valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
       --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect \
-      --track-origins=yes --log-file="$dziennik" "$program" </dev/null >"$praca/przebieg$przebiegi.out") || wynik=$?
-  if ((wynik != 0)); then
+      --track-origins=yes --log-file="$dziennik" "$program" </dev/null >"$praca/przebieg$przebiegi.out" \
+      2>"$praca/przebieg$przebiegi.err") || wynik=$?
+  if ((wynik != 0 && wynik != 1)); then
     echo "memcheck: $nazwa: FAILED (exit status $wynik)"
     sed -n '1,60p' "$dziennik"
     bledy=$((bledy + 1))
@@ -58,9 +62,10 @@ Folder() {  # name; a new empty folder
 for rodzaj in Debug RelWithDebInfo; do
   cmake -S "$zrodla" -B "$budowa/$rodzaj" -G Ninja -DCMAKE_BUILD_TYPE="$rodzaj" -DCMAKE_CXX_COMPILER=g++ \
     -DDEMO_STATIC=OFF -DDEMO_TESTS=OFF >/dev/null
-  cmake --build "$budowa/$rodzaj" --target demo_zapis demo_odczyt
+  cmake --build "$budowa/$rodzaj" --target demo_zapis demo_odczyt odczyt_i_operacje
   zapis="$budowa/$rodzaj/programy/demo_zapis"
   odczyt="$budowa/$rodzaj/programy/demo_odczyt"
+  operacje="$budowa/$rodzaj/fuzz/odczyt_i_operacje"
 
   f=$(Folder zapis)
   Sprawdz "$rodzaj demo_zapis" "$zapis" "$f"
@@ -100,6 +105,9 @@ for rodzaj in Debug RelWithDebInfo; do
     f=$(Folder "p$przebiegi")
     cp "$plik" "$f/prob1.txt"
     Sprawdz "$nazwa" "$odczyt" "$f"
+    f=$(Folder "p$przebiegi")
+    cp "$plik" "$f/prob1.txt"
+    Sprawdz "$rodzaj odczyt_i_operacje on $(basename "$plik")" "$operacje" "$f"
   done
 done
 

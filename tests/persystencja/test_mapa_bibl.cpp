@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <sstream>
 
 #include "Mapa_testowa.h"
@@ -199,6 +200,114 @@ TEST(Mapa_bibl, ObiektNieUmieszczonyNieJestTworzony) {
         EXPECT_EQ(Zasoby.Podaj_ile(), 1);
         Wyczysc_rejestry();
     });
+}
+
+// An object whose registration the table refuses (an id already held, a full table) is taken
+// out of its register again and destroyed, without a step of its counter; a refused collection
+// entry binds no register and renames none, so the next one binds that register. An object left
+// alive anywhere is a leak the sanitized build reports.
+TEST(Mapa_bibl, OdrzuconyWpisNieZostajeWRejestrze) {
+    W_nowym_procesie([] {
+        Mapa_wlasna w;
+        Tablica_obiektow tablica;
+        tablica.Nadaj_mape_klas(&w.mapa);
+        for (std::int16_t kod = 2; kod <= 6; ++kod) {
+            w.mapa.Odtworz_obiekt(static_cast<std::int16_t>(50 + kod), kod, &tablica);
+        }
+        ASSERT_EQ(tablica.Podaj_ile(), 5);
+        const Stan_licznikow po_pierwszych = {0, 1, 1, 1, 1, 1};
+        ASSERT_EQ(Liczniki(), po_pierwszych);
+
+        // The same ids again, each also under another class.
+        for (std::int16_t kod = 2; kod <= 6; ++kod) {
+            for (std::int16_t id = 52; id <= 56; ++id) {
+                w.mapa.Odtworz_obiekt(id, kod, &tablica);
+            }
+        }
+        EXPECT_EQ(tablica.Podaj_ile(), 5);
+        EXPECT_EQ(Liczniki(), po_pierwszych);
+        for (const TKol_baza* rejestr : std::initializer_list<const TKol_baza*>{&Zasoby, &Pozycje, &Klienci,
+                                                                                 &Wypozyczenia, &Rezerwacje}) {
+            EXPECT_EQ(rejestr->Podaj_ile(), 1);
+        }
+        EXPECT_EQ(Zasoby.Element(0)->Podaj_obiekt_ID(), 52);
+
+        // A collection entry under a title's id binds nothing; the next entry binds Zasoby.
+        w.mapa.Odtworz_obiekt(52, 1, &tablica);
+        EXPECT_EQ(Zasoby.Podaj_obiekt_ID(), 2);
+        EXPECT_EQ(Liczniki()[0], 0);
+        w.mapa.Odtworz_obiekt(40, 1, &tablica);
+        EXPECT_EQ(tablica[5], &Zasoby);
+        EXPECT_EQ(Zasoby.Podaj_obiekt_ID(), 40);
+        EXPECT_EQ(Liczniki()[0], 1);
+
+        // A full table refuses every further entry.
+        std::int16_t id = 100;
+        while (tablica.Podaj_ile() < Tablica_obiektow::MAX_OB) {
+            w.mapa.Odtworz_obiekt(id++, 2, &tablica);
+        }
+        const Stan_licznikow pelna = Liczniki();
+        const std::int16_t tytuly = Zasoby.Podaj_ile();
+        for (std::int16_t kod = 1; kod <= 6; ++kod) {
+            w.mapa.Odtworz_obiekt(id++, kod, &tablica);
+        }
+        EXPECT_EQ(Liczniki(), pelna);
+        EXPECT_EQ(Zasoby.Podaj_ile(), tytuly);
+        EXPECT_EQ(Pozycje.Podaj_ile(), 1);
+        EXPECT_EQ(Pozycje.Podaj_obiekt_ID(), 3);
+        EXPECT_EQ(tablica.Szukaj_ID(static_cast<std::int16_t>(id - 1)), 0);
+        Wyczysc_rejestry();
+    });
+}
+
+// The links between copies and loans after a load: a copy keeps its loan link only when that
+// loan names it back, a loan keeps its copy link only when that copy names it back; the hook
+// counts the links it makes null. Copies A, B and loans L, M; -1 is no link.
+TEST(Mapa_bibl, PowiazaniaPozycjiIWypozyczenUzgodnionePoOdczycie) {
+    struct Przypadek {
+        const char* opis;
+        int pozycja_wypozyczenia[2];      // the loan each copy names, before
+        int wypozyczenie_pozycji[2];      // the copy each loan names, before
+        int po_pozycja_wypozyczenia[2];   // after
+        int po_wypozyczenie_pozycji[2];
+        std::int32_t porzucone;
+    };
+    const Przypadek przypadki[] = {
+        {"para A-L i wolna B", {0, -1}, {0, -1}, {0, -1}, {0, -1}, 0},
+        {"dwie pary", {0, 1}, {0, 1}, {0, 1}, {0, 1}, 0},
+        {"dwie pozycje jednego wypozyczenia", {0, 0}, {0, -1}, {0, -1}, {0, -1}, 1},
+        {"dwa wypozyczenia jednej pozycji", {0, -1}, {0, 0}, {0, -1}, {0, -1}, 1},
+        {"wypozyczona pozycja bez wypozyczenia", {-1, -1}, {0, -1}, {-1, -1}, {-1, -1}, 1},
+        {"pozycja z wypozyczeniem bez pozycji", {0, -1}, {-1, -1}, {-1, -1}, {-1, -1}, 1},
+        {"wypozyczenie innej pozycji", {0, -1}, {1, -1}, {-1, -1}, {-1, -1}, 2},
+        {"na krzyz", {0, 1}, {1, 0}, {-1, -1}, {-1, -1}, 4},
+    };
+    Mapa_wlasna w;
+    Tablica_obiektow tablica;
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TPozycja* pozycje[2];
+        TWypozyczenie* wypozyczenia[2];
+        for (int i = 0; i < 2; ++i) {
+            pozycje[i] = new TPozycja(static_cast<std::int16_t>(i + 1), nullptr, nullptr);
+            wypozyczenia[i] = new TWypozyczenie(nullptr, nullptr);
+            ASSERT_TRUE(Pozycje.Zmien(1) == 1 && Pozycje.Wstaw(pozycje[i], Pozycje.Podaj_ile()) == 1);
+            ASSERT_TRUE(Wypozyczenia.Zmien(1) == 1 &&
+                        Wypozyczenia.Wstaw(wypozyczenia[i], Wypozyczenia.Podaj_ile()) == 1);
+        }
+        auto wypozyczenie = [&](int i) { return i < 0 ? nullptr : wypozyczenia[i]; };
+        auto pozycja = [&](int i) { return i < 0 ? nullptr : pozycje[i]; };
+        for (int i = 0; i < 2; ++i) {
+            pozycje[i]->Nadaj_wypozyczenie(wypozyczenie(p.pozycja_wypozyczenia[i]));
+            wypozyczenia[i]->Nadaj_pozycje(pozycja(p.wypozyczenie_pozycji[i]));
+        }
+        EXPECT_EQ(w.mapa.Uzgodnij_powiazania(&tablica), p.porzucone);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(pozycje[i]->Podaj_wypozyczenie(), wypozyczenie(p.po_pozycja_wypozyczenia[i])) << "pozycja " << i;
+            EXPECT_EQ(wypozyczenia[i]->Podaj_pozycje(), pozycja(p.po_wypozyczenie_pozycji[i])) << "wypozyczenie " << i;
+        }
+        Wyczysc_rejestry();
+    }
 }
 
 // A resize function that hands out one block large enough for a full register at once, so that

@@ -3,8 +3,9 @@
 // and a link to a TWezel. TObcy: an object of any class code the test chooses, for codes that
 // have no format. Rejestr<T>: a collection that deletes its elements when the test ends.
 // Mapa_testowa: formats 0 table, 1 collection, 2 TWezel, 3 TLisc; its creation hook binds the
-// first and second collection entry of a file to the two registers it was given, and appends
-// every TWezel and TLisc it creates to its register (class code 9 creates a TObcy, which has no
+// first and second collection entry of a file that the table accepts to the two registers it
+// was given, and appends every TWezel and TLisc it creates to its register, taking it out again
+// and destroying it when the table refuses it (class code 9 creates a TObcy, which has no
 // format). Unlike an application's map, it destroys its formats, so that tests leak nothing.
 #pragma once
 
@@ -130,27 +131,35 @@ public:
     }
 
     void Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, Tablica_obiektow* tablica) override {
-        PDC_Obiekt* obiekt = nullptr;
         if (kod_klasy == 1) {
-            obiekt = kolekcje == 0 ? static_cast<PDC_Obiekt*>(wezly) : kolekcje == 1 ? liscie : nullptr;
-            ++kolekcje;
+            PDC_Obiekt* rejestr = kolekcje == 0 ? static_cast<PDC_Obiekt*>(wezly) : kolekcje == 1 ? liscie : nullptr;
+            if (rejestr != nullptr && tablica->Zarejestruj_obiekt(ID_obiektu, rejestr) == 1) {
+                rejestr->Nadaj_obiekt_ID(ID_obiektu);
+                ++kolekcje;
+            }
         } else if (kod_klasy == 2 && wezly != nullptr) {
-            auto* wezel = new (std::nothrow) TWezel;
-            obiekt = wezly->Dodaj(wezel) ? wezel : nullptr;
+            Umiesc(*wezly, new (std::nothrow) TWezel, ID_obiektu, tablica);
         } else if (kod_klasy == 3 && liscie != nullptr) {
-            auto* lisc = new (std::nothrow) TLisc;
-            obiekt = liscie->Dodaj(lisc) ? lisc : nullptr;
+            Umiesc(*liscie, new (std::nothrow) TLisc, ID_obiektu, tablica);
         } else if (kod_klasy == 9) {
             obcy.push_back(std::make_unique<TObcy>(kod_klasy));
-            obiekt = obcy.back().get();
-        }
-        if (obiekt != nullptr) {
-            obiekt->Nadaj_obiekt_ID(ID_obiektu);
-            tablica->Zarejestruj_obiekt(ID_obiektu, obiekt);
+            obcy.back()->Nadaj_obiekt_ID(ID_obiektu);
+            tablica->Zarejestruj_obiekt(ID_obiektu, obcy.back().get());
         }
     }
 
 private:
+    template <class T>
+    static void Umiesc(Rejestr<T>& rejestr, T* obiekt, std::int16_t ID_obiektu, Tablica_obiektow* tablica) {
+        if (obiekt == nullptr || !rejestr.Dodaj(obiekt)) {
+            return;
+        }
+        obiekt->Nadaj_obiekt_ID(ID_obiektu);
+        if (tablica->Zarejestruj_obiekt(ID_obiektu, obiekt) == 0) {
+            rejestr.Usun(static_cast<std::int16_t>(rejestr.Podaj_ile() - 1));
+        }
+    }
+
     Rejestr<TWezel>* wezly;
     Rejestr<TLisc>* liscie;
     int kolekcje = 0;

@@ -125,6 +125,54 @@ TEST_F(Obieg, ObiegPrzezStrumienieWPamieci) {
     EXPECT_EQ(ponownie.str(), wy.str());
 }
 
+// Entries that give no object (a class code without a creation case, an id already held, a
+// collection the map binds to nothing) have their definitions skipped, so every other object
+// reads the definition of its own entry; the refused duplicate is in no register, and the load
+// counts the entries it listed and placed, not as dropped registrations.
+TEST(Odczyt_wpisow, DefinicjaWpisuBezObiektuJestPomijana) {
+    auto definicja = [](const std::string& klasa, int id, const std::string& tresc) {
+        return "<Definicja_obiektu>\n<Nazwa_klasy>" + klasa + "\n<Obiekt_ID><id>" + std::to_string(id) + "\n" + tresc +
+               "<\\Definicja_obiektu>\n";
+    };
+    const std::string tekst =
+        "<Definicja_obiektu>\n<Nazwa_klasy>Tablica_obiektow\n<Tablica_obiektow>\n"
+        "<Kod_klasy>1\n<Obiekt_ID><id>1\n<Kod_klasy>2\n<Obiekt_ID><id>10\n<Kod_klasy>7\n<Obiekt_ID><id>11\n"
+        "<Kod_klasy>2\n<Obiekt_ID><id>10\n<Kod_klasy>2\n<Obiekt_ID><id>12\n<Kod_klasy>1\n<Obiekt_ID><id>2\n"
+        "<Kod_klasy>3\n<Obiekt_ID><id>20\n<Kod_klasy>1\n<Obiekt_ID><id>3\n<Kod_klasy>3\n<Obiekt_ID><id>21\n"
+        "<\\Tablica_obiektow>\n<\\Definicja_obiektu>\n" +
+        definicja("TKol1", 1, "<2\n") + definicja("TWezel", 10, "<100\n<TWezel><id>12\n") +
+        definicja("TNieznany", 11, "<999\n<TWezel><id>10\n") + definicja("TWezel", 10, "<555\n<TWezel><id>-1\n") +
+        definicja("TWezel", 12, "<120\n<TWezel><id>-1\n") + definicja("TKol1", 2, "<2\n") +
+        definicja("TLisc", 20, "<alfa\n<TWezel><id>10\n") + definicja("TKol1", 3, "<0\n") +
+        definicja("TLisc", 21, "<beta\n<TWezel><id>12\n");
+
+    Rejestr<TWezel> wezly;
+    Rejestr<TLisc> liscie;
+    Mapa_testowa mapa(&wezly, &liscie);
+    Tablica_obiektow tablica;
+    tablica.Nadaj_mape_klas(&mapa);
+    std::istringstream we(tekst);
+    ASSERT_EQ(tablica.Odczytaj_z(we), 1);
+    EXPECT_EQ(tablica.Podaj_wpisy_pliku(), 9);
+    EXPECT_EQ(tablica.Podaj_umieszczone(), 6);
+    EXPECT_EQ(tablica.Podaj_ile(), 6);
+    EXPECT_EQ(tablica.Podaj_odrzucone(), 0);
+    EXPECT_EQ(Reszta(we), "");
+    ASSERT_EQ(wezly.Podaj_ile(), 2);
+    ASSERT_EQ(liscie.Podaj_ile(), 2);
+    const TWezel* w10 = wezly.Element(0);
+    const TWezel* w12 = wezly.Element(1);
+    EXPECT_EQ(w10->Podaj_obiekt_ID(), 10);
+    EXPECT_EQ(w10->wartosc, 100);
+    EXPECT_EQ(w10->nastepny, w12);
+    EXPECT_EQ(w12->wartosc, 120);
+    EXPECT_EQ(w12->nastepny, nullptr);
+    EXPECT_STREQ(liscie.Element(0)->slowo, "alfa");
+    EXPECT_EQ(liscie.Element(0)->wezel, w10);
+    EXPECT_STREQ(liscie.Element(1)->slowo, "beta");
+    EXPECT_EQ(liscie.Element(1)->wezel, w12);
+}
+
 // A file cut off after the table section: the objects exist, registered, and keep what they
 // had when created; reading stops quietly at the end of the file.
 TEST_F(Obieg, PlikUrwanyPoSekcjiTablicyDajePusteObiekty) {

@@ -1,8 +1,8 @@
 // Saving to and loading from named files: refusals leave the previous file byte for byte, a save
 // that fails while writing leaves no trace, a graph that would not read back is not written, the
 // saved file keeps the owner, group and permissions of the file it replaced, a link is written
-// through to the file it names, and a file whose folder refuses the temporary file is written in
-// place.
+// through to the file it names, a file whose folder refuses the temporary file is written in
+// place, and only a regular file is loaded.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -116,6 +116,43 @@ TEST_F(Pliki_tablicy, PlikuKtoregoNieMoznaOtworzycNieMaIWynikJestZero) {
     EXPECT_EQ(wczytana.Odczytaj(nullptr), 0);
     EXPECT_EQ(wczytana.Podaj_ile(), 0);
     EXPECT_TRUE(Pliki().empty());
+}
+
+// Only a regular file is loaded: a FIFO, a socket or a device loads nothing and never waits for
+// a writer. A failed load says why; a load that succeeds after it clears the reason.
+TEST_F(Pliki_tablicy, OdczytTylkoZwyklegoPlikuZPowodemOdmowy) {
+    ASSERT_EQ(mkdir(Sciezka("katalog").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo(Sciezka("kolejka").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("/dev/null", Sciezka("urzadzenie").c_str()), 0);
+    ASSERT_EQ(mknod(Sciezka("gniazdo").c_str(), S_IFSOCK | 0644, 0), 0);
+    const std::string plik = Sciezka("zwykly.txt");
+    Pisz_plik(plik, Zapis_w_pamieci());
+
+    const struct {
+        std::string nazwa;
+        const char* powod;
+    } przypadki[] = {
+        {Sciezka("brak.txt"), "No such file or directory"},
+        {"", "No such file or directory"},
+        {Sciezka("katalog"), "not a regular file"},
+        {Sciezka("kolejka"), "not a regular file"},
+        {Sciezka("urzadzenie"), "not a regular file"},
+        {Sciezka("gniazdo"), "No such device or address"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        Rejestr<TWezel> nowe;
+        Mapa_testowa nowa_mapa(&nowe);
+        Tablica_obiektow wczytana;
+        wczytana.Nadaj_mape_klas(&nowa_mapa);
+        EXPECT_EQ(wczytana.Odczytaj(p.nazwa.c_str()), 0);
+        EXPECT_STREQ(wczytana.Podaj_powod(), p.powod);
+        EXPECT_EQ(wczytana.Podaj_ile(), 0);
+        EXPECT_EQ(wczytana.Podaj_wpisy_pliku(), 0);
+        EXPECT_EQ(wczytana.Odczytaj(plik.c_str()), 1);
+        EXPECT_STREQ(wczytana.Podaj_powod(), "");
+        EXPECT_EQ(nowe.Podaj_ile(), 3);
+    }
 }
 
 TEST_F(Pliki_tablicy, OdmowaZapisuZostawiaPoprzedniPlik) {
