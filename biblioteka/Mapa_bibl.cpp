@@ -38,14 +38,10 @@ namespace {
 template <class T>
 void Umiesc(T* obiekt, TKol3<T>& rejestr, std::int16_t& licznik, std::int16_t ID_obiektu,
             Tablica_obiektow* tablica_obiektow) {
-    if (obiekt == nullptr) {
+    if (rejestr.Wstaw_nowy(obiekt, licznik) == 0) {
         return;
     }
     obiekt->Nadaj_obiekt_ID(ID_obiektu);
-    if (rejestr.Zmien(1) == 0 || rejestr.Wstaw(obiekt, licznik) == 0) {
-        delete obiekt;
-        return;
-    }
     if (tablica_obiektow->Zarejestruj_obiekt(ID_obiektu, obiekt) == 0) {
         rejestr.Usun(licznik);
         return;

@@ -26,10 +26,9 @@ void Mapa_zadan::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy,
     }
     if (kod_klasy == 1) {
         // The plan is the file's one collection; its elements follow it in the table section.
-        if (!plan_zwiazany) {
+        if (!plan_zwiazany && _tablica_obiektow->Zarejestruj_obiekt(ID_obiektu, &plan) == 1) {
             plan_zwiazany = true;
             plan.Nadaj_obiekt_ID(ID_obiektu);
-            _tablica_obiektow->Zarejestruj_obiekt(ID_obiektu, &plan);
         }
         return;
     }
@@ -43,5 +42,9 @@ void Mapa_zadan::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy,
         return;
     }
     zadanie->Nadaj_obiekt_ID(ID_obiektu);
-    _tablica_obiektow->Zarejestruj_obiekt(ID_obiektu, zadanie);
+    // A task the table refuses (its id already held, the table full) would stay empty in the
+    // plan: the table skips the definition of its entry. It is taken out and destroyed.
+    if (_tablica_obiektow->Zarejestruj_obiekt(ID_obiektu, zadanie) == 0) {
+        plan.Usun(static_cast<std::int16_t>(plan.Podaj_ile() - 1));
+    }
 }

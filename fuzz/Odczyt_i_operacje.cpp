@@ -14,6 +14,7 @@
 #include "programy/Rejestry.h"
 #include "programy/Skrypt_odczytu.h"
 #include "programy/Skrypt_zapisu.h"
+#include "programy/Sygnaly.h"
 #include "programy/Wydruk.h"
 #include "trwalosc/Tablica_obiektow.h"
 
@@ -85,6 +86,7 @@ void Wypozycz_i_zarezerwuj() {
 }  // namespace
 
 int main() {
+    Ignoruj_sygnaly_zapisu();
     std::ios_base::sync_with_stdio(false);
     {
         Tablica_obiektow tablica_obiektow;

@@ -293,6 +293,9 @@ int Tablica_obiektow::Odczytaj(const char* nazwa) {
     }
     struct stat opis {};
     int blad = fstat(deskryptor, &opis) != 0 ? errno : 0;
+    if (blad == 0 && S_ISDIR(opis.st_mode)) {
+        blad = EISDIR;
+    }
     const bool zwykly = blad == 0 && S_ISREG(opis.st_mode);
     // The whole text is read into memory and both passes run on it there: the readers return
     // to where a tag began whenever it does not match.

@@ -79,7 +79,7 @@ TEST_F(Wrogi_odczyt, FolderUnreadableEmptyOrMissingFileLoadsNothingAndSavesAnEmp
         const char* powod;
     };
     for (const Przypadek& p :
-         {Przypadek{"folder", 0, "not a regular file"}, Przypadek{"unreadable", 0, "Permission denied"},
+         {Przypadek{"folder", 0, "Is a directory"}, Przypadek{"unreadable", 0, "Permission denied"},
           Przypadek{"empty", 1, ""}, Przypadek{"missing", 0, "No such file or directory"},
           Przypadek{"fifo", 0, "not a regular file"}, Przypadek{"device", 0, "not a regular file"},
           Przypadek{"socket", 0, "No such device or address"}}) {

@@ -127,8 +127,8 @@ TEST_F(Obieg, ObiegPrzezStrumienieWPamieci) {
 
 // Entries that give no object (a class code without a creation case, an id already held, a
 // collection the map binds to nothing) have their definitions skipped, so every other object
-// reads the definition of its own entry; the refused duplicate is in no register, and the load
-// counts the entries it listed and placed, not as dropped registrations.
+// reads the definition of its own entry; the refused duplicate is in no register, the load
+// counts the entries it listed and placed, and the table it filled saves again.
 TEST(Odczyt_wpisow, DefinicjaWpisuBezObiektuJestPomijana) {
     auto definicja = [](const std::string& klasa, int id, const std::string& tresc) {
         return "<Definicja_obiektu>\n<Nazwa_klasy>" + klasa + "\n<Obiekt_ID><id>" + std::to_string(id) + "\n" + tresc +
@@ -156,8 +156,9 @@ TEST(Odczyt_wpisow, DefinicjaWpisuBezObiektuJestPomijana) {
     EXPECT_EQ(tablica.Podaj_wpisy_pliku(), 9);
     EXPECT_EQ(tablica.Podaj_umieszczone(), 6);
     EXPECT_EQ(tablica.Podaj_ile(), 6);
-    EXPECT_EQ(tablica.Podaj_odrzucone(), 0);
     EXPECT_EQ(Reszta(we), "");
+    std::ostringstream ponownie;
+    EXPECT_EQ(tablica.Zapisz_do(ponownie), 1);
     ASSERT_EQ(wezly.Podaj_ile(), 2);
     ASSERT_EQ(liscie.Podaj_ile(), 2);
     const TWezel* w10 = wezly.Element(0);

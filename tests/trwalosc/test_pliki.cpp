@@ -134,7 +134,7 @@ TEST_F(Pliki_tablicy, OdczytTylkoZwyklegoPlikuZPowodemOdmowy) {
     } przypadki[] = {
         {Sciezka("brak.txt"), "No such file or directory"},
         {"", "No such file or directory"},
-        {Sciezka("katalog"), "not a regular file"},
+        {Sciezka("katalog"), "Is a directory"},
         {Sciezka("kolejka"), "not a regular file"},
         {Sciezka("urzadzenie"), "not a regular file"},
         {Sciezka("gniazdo"), "No such device or address"},
