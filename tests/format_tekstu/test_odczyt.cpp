@@ -191,7 +191,7 @@ struct Przypadek_pominiecia {
 
 // One whole definition is skipped, up to and including its end line, whatever it holds; a begin
 // line before its end (a definition cut short) and the end of the input stop the skip.
-TEST(Pomin_definicje, CzytaJednaCalaDefinicjeDoLiniiKonca) {
+TEST(PominDefinicje, CzytaJednaCalaDefinicjeDoLiniiKonca) {
     const std::string nastepna = "<Definicja_obiektu>\n<Nazwa_klasy>TTytul\n";
     const Przypadek_pominiecia przypadki[] = {
         {"zwykla definicja",

@@ -54,6 +54,8 @@ protected:
 
 };
 
+using WrogiOdczyt = Wrogi_odczyt;
+
 // The result of a load that reports its result: "wynik N: reason".
 int Wynik(const Wynik_dziecka& w) { return w.opis.rfind("wynik ", 0) == 0 ? std::stoi(w.opis.substr(6)) : -100; }
 // The reason of the table after that load.
@@ -381,7 +383,7 @@ std::string Operacje_po_odczycie(const Tablica_obiektow& t) {
 // After any of these damages, the load leaves copies and loans linked only in pairs, and no
 // sequence of ordinary operations reads a destroyed object: each run in a fresh process, on the
 // saved library with one damage.
-TEST_F(Wrogi_odczyt, OperacjePoOdczycieUszkodzonychPowiazanNieSiegajaZniszczonychObiektow) {
+TEST_F(WrogiOdczyt, OperacjePoOdczycieUszkodzonychPowiazanNieSiegajaZniszczonychObiektow) {
     const std::string calosc = Ziarno("demo_zapis.txt");
     for (const Uszkodzenie_powiazan& u : USZKODZENIA_POWIAZAN) {
         const std::string tekst = u.zmien(calosc);
@@ -441,7 +443,7 @@ std::string Zapamietaj_wydruk(const Tablica_obiektow&) {
 // A definition whose id line names another id (another object's, -1, one of no entry) does not
 // change the id its entry gave: prob2.txt is the undamaged file, and read back it prints the
 // same library as the damaged file did.
-TEST_F(Wrogi_odczyt, IdZDefinicjiNieZmieniaIdWpisu) {
+TEST_F(WrogiOdczyt, IdZDefinicjiNieZmieniaIdWpisu) {
     const std::string calosc = Ziarno("demo_zapis.txt");
     std::string tekst = calosc;
     for (const auto& [klasa, stare, nowe] : {std::tuple{"TPozycja", 11, 10}, std::tuple{"TWypozyczenie", 19, -1},
@@ -513,7 +515,7 @@ const Duzy_plik DUZE_PLIKI[] = {
      "Tytul1"},
 };
 
-TEST_F(Wrogi_odczyt, PlikPonadMegabajtWczytanyJakKazdyInny) {
+TEST_F(WrogiOdczyt, PlikPonadMegabajtWczytanyJakKazdyInny) {
     const std::string calosc = Ziarno("demo_zapis.txt");
     for (const Duzy_plik& d : DUZE_PLIKI) {
         const std::string tekst = d.utworz(calosc);
@@ -550,7 +552,7 @@ bool Ogranicz_pamiec(std::size_t zapas) {
 // on: it saves the empty table and prints empty registers. The memory is refused once by the
 // allocator of this test, once by a limit of the address space (a limit the sanitizers cannot
 // run under, so that case runs in the plain build only).
-TEST_F(Wrogi_odczyt, PlikBezPamieciNieJestWczytanyAProgramIdzieDalej) {
+TEST_F(WrogiOdczyt, PlikBezPamieciNieJestWczytanyAProgramIdzieDalej) {
     Pisz_plik(Plik("prob1.txt"), Ziarno("demo_zapis.txt"));
     ASSERT_EQ(truncate(Plik("prob1.txt").c_str(), 256 * static_cast<off_t>(MEGABAJT)), 0);
     for (const bool limit : {false, true}) {

@@ -206,7 +206,7 @@ TEST(Mapa_bibl, ObiektNieUmieszczonyNieJestTworzony) {
 // out of its register again and destroyed, without a step of its counter; a refused collection
 // entry binds no register and renames none, so the next one binds that register. An object left
 // alive anywhere is a leak the sanitized build reports.
-TEST(Mapa_bibl, OdrzuconyWpisNieZostajeWRejestrze) {
+TEST(MapaBibl, OdrzuconyWpisNieZostajeWRejestrze) {
     W_nowym_procesie([] {
         Mapa_wlasna w;
         Tablica_obiektow tablica;
@@ -263,7 +263,7 @@ TEST(Mapa_bibl, OdrzuconyWpisNieZostajeWRejestrze) {
 // The links between copies and loans after a load: a copy keeps its loan link only when that
 // loan names it back, a loan keeps its copy link only when that copy names it back; the hook
 // counts the links it makes null. Copies A, B and loans L, M; -1 is no link.
-TEST(Mapa_bibl, PowiazaniaPozycjiIWypozyczenUzgodnionePoOdczycie) {
+TEST(MapaBibl, PowiazaniaPozycjiIWypozyczenUzgodnionePoOdczycie) {
     struct Przypadek {
         const char* opis;
         int pozycja_wypozyczenia[2];      // the loan each copy names, before

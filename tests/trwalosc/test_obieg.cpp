@@ -129,7 +129,7 @@ TEST_F(Obieg, ObiegPrzezStrumienieWPamieci) {
 // collection the map binds to nothing) have their definitions skipped, so every other object
 // reads the definition of its own entry; the refused duplicate is in no register, the load
 // counts the entries it listed and placed, and the table it filled saves again.
-TEST(Odczyt_wpisow, DefinicjaWpisuBezObiektuJestPomijana) {
+TEST(OdczytWpisow, DefinicjaWpisuBezObiektuJestPomijana) {
     auto definicja = [](const std::string& klasa, int id, const std::string& tresc) {
         return "<Definicja_obiektu>\n<Nazwa_klasy>" + klasa + "\n<Obiekt_ID><id>" + std::to_string(id) + "\n" + tresc +
                "<\\Definicja_obiektu>\n";

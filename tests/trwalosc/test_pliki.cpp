@@ -118,9 +118,11 @@ TEST_F(Pliki_tablicy, PlikuKtoregoNieMoznaOtworzycNieMaIWynikJestZero) {
     EXPECT_TRUE(Pliki().empty());
 }
 
+using PlikiTablicy = Pliki_tablicy;
+
 // Only a regular file is loaded: a FIFO, a socket or a device loads nothing and never waits for
 // a writer. A failed load says why; a load that succeeds after it clears the reason.
-TEST_F(Pliki_tablicy, OdczytTylkoZwyklegoPlikuZPowodemOdmowy) {
+TEST_F(PlikiTablicy, OdczytTylkoZwyklegoPlikuZPowodemOdmowy) {
     ASSERT_EQ(mkdir(Sciezka("katalog").c_str(), 0755), 0);
     ASSERT_EQ(mkfifo(Sciezka("kolejka").c_str(), 0644), 0);
     ASSERT_EQ(symlink("/dev/null", Sciezka("urzadzenie").c_str()), 0);

@@ -20,7 +20,7 @@ void Wypelnij(Tekst_w_pamieci& tekst, const std::string& tresc, std::size_t rozm
     tekst.Nadaj_dlugosc(tresc.size());
 }
 
-TEST(Tekst_w_pamieci, CzytanyJakStrumienDoKonca) {
+TEST(TekstWPamieci, CzytanyJakStrumienDoKonca) {
     for (const std::size_t rozmiar : {std::size_t{5}, std::size_t{8}, std::size_t{3}}) {
         SCOPED_TRACE(rozmiar);
         Tekst_w_pamieci tekst;
@@ -36,7 +36,7 @@ TEST(Tekst_w_pamieci, CzytanyJakStrumienDoKonca) {
     EXPECT_EQ(pusty.pubseekoff(0, std::ios_base::cur, std::ios_base::in), std::streampos(0));
 }
 
-TEST(Tekst_w_pamieci, PozycjaTylkoWObrebieTekstuITylkoDoCzytania) {
+TEST(TekstWPamieci, PozycjaTylkoWObrebieTekstuITylkoDoCzytania) {
     Tekst_w_pamieci tekst;
     Wypelnij(tekst, "0123456789", 10);
     const std::streampos zla(std::streamoff(-1));
