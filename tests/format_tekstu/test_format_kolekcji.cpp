@@ -49,7 +49,11 @@ TEST(Format_kolekcji, DefinicjaNiesieIdentyfikatorILiczbeElementow) {
         format.Nadaj_obiekt(Jako_obiekt(kolekcja));
         std::ostringstream wy;
         format.Zachowaj(wy);
-        EXPECT_EQ(wy.str(), Definicja(2, "<" + std::to_string(liczba))) << liczba << " elementow";
+        // The attribute is built by appending: g++ 12 at -O3 reports a false -Wrestrict for a
+        // literal joined with a temporary string by operator+.
+        std::string atrybut = "<";
+        atrybut += std::to_string(liczba);
+        EXPECT_EQ(wy.str(), Definicja(2, atrybut)) << liczba << " elementow";
     }
 }
 

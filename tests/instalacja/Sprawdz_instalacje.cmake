@@ -1,0 +1,165 @@
+# Checks an installed framework as an outside project sees it, with nothing but the install
+# prefix. Run as a script:
+#   cmake -DZRODLA=<source tree> -DPREFIKS=<install prefix> -DFOLDER=<work folder>
+#         [-DBUDOWA=<build folder>] [-DKOMPILATOR=<c++ compiler>] [-DFLAGI=<compiler flags>]
+#         [-DTYP=<build type>] [-DGENERATOR=<generator>] [-DMAKE=<make program>]
+#         [-DBLEDY=ON|OFF] [-DPKG_CONFIG=<pkg-config>] -P Sprawdz_instalacje.cmake
+# With BUDOWA it first installs the component `ramy` of that build into PREFIKS (emptied first).
+# Then:
+# - the prefix holds libpdc.a, the CMake package pdc and pdc.pc;
+# - every installed header is the header of the same path in a framework folder of the source
+#   tree and compiles on its own with the prefix as the only include folder, so it includes no
+#   header of the library or the programs and none that was left out;
+# - every header of the framework folders is installed, but the library's own formats (which
+#   include a header of biblioteka/);
+# - examples/ configured on its own finds pdc in the prefix (find_package), builds and runs to
+#   status 0 in an empty folder; and the same sources built with the flags of pdc.pc.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(zmienna ZRODLA PREFIKS FOLDER)
+  if(NOT ${zmienna})
+    message(FATAL_ERROR "${zmienna} is not given")
+  endif()
+endforeach()
+if(NOT KOMPILATOR)
+  set(KOMPILATOR c++)
+endif()
+if(NOT GENERATOR)
+  set(GENERATOR Ninja)
+endif()
+if(NOT PKG_CONFIG)
+  set(PKG_CONFIG pkg-config)
+endif()
+separate_arguments(flagi UNIX_COMMAND "${FLAGI}")
+
+# Runs a command; stops the check with its output when it fails.
+function(Uruchom opis)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE wynik OUTPUT_VARIABLE wyjscie ERROR_VARIABLE wyjscie)
+  if(NOT wynik EQUAL 0)
+    message(FATAL_ERROR "${opis} failed (${wynik}):\n${ARGN}\n${wyjscie}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE "${FOLDER}")
+file(MAKE_DIRECTORY "${FOLDER}")
+if(BUDOWA)
+  file(REMOVE_RECURSE "${PREFIKS}")
+  set(konfiguracja)
+  if(TYP)
+    set(konfiguracja --config ${TYP})
+  endif()
+  Uruchom("Installing the framework" ${CMAKE_COMMAND} --install ${BUDOWA} --prefix ${PREFIKS}
+    --component ramy ${konfiguracja})
+endif()
+
+# The library, the CMake package and the pkg-config file, one of each.
+foreach(wzorzec lib*/libpdc.a lib*/cmake/pdc/pdcConfig.cmake lib*/cmake/pdc/pdcConfigVersion.cmake
+    lib*/cmake/pdc/pdcTargets.cmake lib*/pkgconfig/pdc.pc)
+  file(GLOB_RECURSE znalezione RELATIVE ${PREFIKS} ${PREFIKS}/${wzorzec})
+  list(LENGTH znalezione ile)
+  if(NOT ile EQUAL 1)
+    message(FATAL_ERROR "Expected one ${wzorzec} in ${PREFIKS}, found: ${znalezione}")
+  endif()
+  if(wzorzec MATCHES "pdc.pc$")
+    get_filename_component(folder_pc ${PREFIKS}/${znalezione} DIRECTORY)
+  endif()
+endforeach()
+
+# The installed headers.
+set(naglowki ${PREFIKS}/include/pdc)
+file(GLOB_RECURSE zainstalowane RELATIVE ${PREFIKS} ${PREFIKS}/*.h ${PREFIKS}/*.hpp)
+set(ramy kolekcje trwalosc format_tekstu konsola)
+set(bledy_naglowkow)
+foreach(plik ${zainstalowane})
+  string(REGEX MATCH "^include/pdc/([^/]+)/[^/]+$" sciezka ${plik})
+  set(folder ${CMAKE_MATCH_1})
+  string(REGEX REPLACE "^include/pdc/" "" wzgledny ${plik})
+  if(NOT sciezka OR NOT folder IN_LIST ramy)
+    list(APPEND bledy_naglowkow "${plik}: not a header of a framework folder")
+    continue()
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${PREFIKS}/${plik} ${ZRODLA}/${wzgledny}
+    RESULT_VARIABLE rozny)
+  if(NOT rozny EQUAL 0)
+    list(APPEND bledy_naglowkow "${plik}: differs from ${wzgledny} of the source tree")
+  endif()
+  set(ostrzezenia -Wall -Wextra -Wpedantic)
+  if(BLEDY)
+    list(APPEND ostrzezenia -Werror)
+  endif()
+  string(MAKE_C_IDENTIFIER ${wzgledny} nazwa)
+  file(WRITE ${FOLDER}/${nazwa}.cpp "#include \"${wzgledny}\"\n")
+  execute_process(COMMAND ${KOMPILATOR} ${flagi} -std=c++20 ${ostrzezenia} -fsyntax-only
+      -I${naglowki} ${FOLDER}/${nazwa}.cpp
+    RESULT_VARIABLE wynik ERROR_VARIABLE wyjscie)
+  if(NOT wynik EQUAL 0)
+    list(APPEND bledy_naglowkow "${plik} does not compile on its own:\n${wyjscie}")
+  endif()
+endforeach()
+foreach(folder ${ramy})
+  file(GLOB zrodlowe RELATIVE ${ZRODLA} ${ZRODLA}/${folder}/*.h)
+  foreach(wzgledny ${zrodlowe})
+    file(STRINGS ${ZRODLA}/${wzgledny} z_biblioteki REGEX "#include \"biblioteka/")
+    if(NOT "include/pdc/${wzgledny}" IN_LIST zainstalowane AND NOT z_biblioteki)
+      list(APPEND bledy_naglowkow "${wzgledny}: a framework header that is not installed")
+    endif()
+  endforeach()
+endforeach()
+if(bledy_naglowkow)
+  list(JOIN bledy_naglowkow "\n" tekst)
+  message(FATAL_ERROR "Installed headers:\n${tekst}")
+endif()
+
+# Runs the example in an empty folder: status 0 means that every task and link came back and
+# that both of its files hold the same text.
+function(Uruchom_przyklad program)
+  set(praca ${FOLDER}/praca_${program})
+  file(MAKE_DIRECTORY ${praca})
+  execute_process(COMMAND ${FOLDER}/${program} WORKING_DIRECTORY ${praca}
+    RESULT_VARIABLE wynik OUTPUT_VARIABLE wyjscie ERROR_VARIABLE wyjscie)
+  if(NOT wynik EQUAL 0 OR NOT EXISTS ${praca}/zadania.txt)
+    message(FATAL_ERROR "${program} ended with ${wynik}:\n${wyjscie}")
+  endif()
+endfunction()
+
+# examples/ as an outside project: the prefix is the only place where CMake looks for packages.
+set(konfiguracja -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${KOMPILATOR} "-DCMAKE_CXX_FLAGS=${FLAGI}"
+  -DCMAKE_PREFIX_PATH=${PREFIKS} -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF
+  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=${BLEDY})
+if(TYP)
+  list(APPEND konfiguracja -DCMAKE_BUILD_TYPE=${TYP})
+endif()
+if(MAKE)
+  list(APPEND konfiguracja -DCMAKE_MAKE_PROGRAM=${MAKE})
+endif()
+set(przyklad ${FOLDER}/przyklad)
+Uruchom("Configuring examples/ against ${PREFIKS}" ${CMAKE_COMMAND} -S ${ZRODLA}/examples -B ${przyklad}
+  ${konfiguracja})
+file(STRINGS ${przyklad}/CMakeCache.txt pdc_dir REGEX "^pdc_DIR:")
+string(REGEX REPLACE "^pdc_DIR:[A-Z]+=" "" pdc_dir "${pdc_dir}")
+file(REAL_PATH ${PREFIKS} prefiks)
+file(REAL_PATH "${pdc_dir}" pdc_dir)
+cmake_path(IS_PREFIX prefiks "${pdc_dir}" w_prefiksie)
+if(NOT w_prefiksie)
+  message(FATAL_ERROR "examples/ found pdc in ${pdc_dir}, not in ${PREFIKS}")
+endif()
+Uruchom("Building examples/ against ${PREFIKS}" ${CMAKE_COMMAND} --build ${przyklad})
+file(COPY ${przyklad}/przyklad_zadania DESTINATION ${FOLDER})
+Uruchom_przyklad(przyklad_zadania)
+
+# The same sources with the flags of pdc.pc, which is the only file pkg-config may read.
+set(pkg_config ${CMAKE_COMMAND} -E env PKG_CONFIG_LIBDIR=${folder_pc} PKG_CONFIG_PATH= ${PKG_CONFIG})
+execute_process(COMMAND ${pkg_config} --cflags pdc OUTPUT_VARIABLE cflags RESULT_VARIABLE wynik_c
+  OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${pkg_config} --libs pdc OUTPUT_VARIABLE libs RESULT_VARIABLE wynik_l
+  OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT wynik_c EQUAL 0 OR NOT wynik_l EQUAL 0)
+  message(FATAL_ERROR "pkg-config does not know pdc in ${folder_pc}")
+endif()
+separate_arguments(cflags UNIX_COMMAND "${cflags}")
+separate_arguments(libs UNIX_COMMAND "${libs}")
+file(GLOB zrodla_przykladu ${ZRODLA}/examples/*.cpp)
+Uruchom("Building examples/ with pkg-config" ${KOMPILATOR} ${flagi} -std=c++20 ${cflags}
+  -I${ZRODLA}/examples ${zrodla_przykladu} ${libs} -o ${FOLDER}/przyklad_pkg_config)
+Uruchom_przyklad(przyklad_pkg_config)
