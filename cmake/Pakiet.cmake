@@ -1,19 +1,21 @@
 # The Debian packages that `cpack` (or `cpack -G DEB`) makes in the build folder, one for each
-# install component:
+# install component (each description: its summary line, then the text):
 #   pdc-biblioteka  the two programs, in /usr/bin;
 #   libpdc-dev      the framework for other projects: library, headers, CMake package, pdc.pc.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pdc-biblioteka)
 set(CPACK_PACKAGE_CONTACT "pdc_biblioteka maintainers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Library lending saved and loaded as a graph of objects")
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL programy ramy)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The programs without their debugging information (the library keeps its symbols).
+set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PROGRAMY_PACKAGE_NAME pdc-biblioteka)
 set(CPACK_DEBIAN_PROGRAMY_PACKAGE_SECTION misc)
-set(CPACK_COMPONENT_PROGRAMY_DESCRIPTION
-  "Library lending saved and loaded as a graph of objects\n demo_zapis builds a small library and saves it to prob1.txt; demo_odczyt loads it\n back, saves it again to prob2.txt and prints it.")
+set(CPACK_DEBIAN_PROGRAMY_DESCRIPTION [[Library lending saved and loaded as a graph of objects
+demo_zapis builds a small library and saves it to prob1.txt; demo_odczyt loads
+it back, saves it again to prob2.txt and prints it.]])
 # Programs linked dynamically depend on the shared libraries they were linked with.
 if(NOT DEMO_STATIC)
   set(CPACK_DEBIAN_PROGRAMY_PACKAGE_SHLIBDEPS ON)
@@ -21,7 +23,9 @@ endif()
 
 set(CPACK_DEBIAN_RAMY_PACKAGE_NAME libpdc-dev)
 set(CPACK_DEBIAN_RAMY_PACKAGE_SECTION libdevel)
-set(CPACK_COMPONENT_RAMY_DESCRIPTION
-  "Object persistence framework pdc (static library and headers)\n Persistent objects with ids, collections, and an object table that saves and\n loads a graph of linked objects as tagged text. For CMake: find_package(pdc)\n and the target pdc::pdc; for pkg-config: pdc. Needs C++20.")
+set(CPACK_DEBIAN_RAMY_DESCRIPTION [[Object persistence framework pdc (static library and headers)
+Persistent objects with ids, collections, and an object table that saves and
+loads a graph of linked objects as tagged text. For CMake: find_package(pdc)
+and the target pdc::pdc; for pkg-config: pdc. Needs C++20.]])
 
 include(CPack)

@@ -1,11 +1,10 @@
-# Checks an installed framework as an outside project sees it, with nothing but the install
-# prefix. Run as a script:
-#   cmake -DZRODLA=<source tree> -DPREFIKS=<install prefix> -DFOLDER=<work folder>
+# Checks the framework as an outside project takes it. Run as a script:
+#   cmake -DZRODLA=<source tree> -DFOLDER=<work folder> [-DPREFIKS=<install prefix>]
 #         [-DBUDOWA=<build folder>] [-DKOMPILATOR=<c++ compiler>] [-DFLAGI=<compiler flags>]
 #         [-DTYP=<build type>] [-DGENERATOR=<generator>] [-DMAKE=<make program>]
 #         [-DBLEDY=ON|OFF] [-DPKG_CONFIG=<pkg-config>] -P Sprawdz_instalacje.cmake
-# With BUDOWA it first installs the component `ramy` of that build into PREFIKS (emptied first).
-# Then:
+# With PREFIKS, the installed framework, with nothing but that prefix (with BUDOWA it first
+# installs the component `ramy` of that build into PREFIKS, emptied first):
 # - the prefix holds libpdc.a, the CMake package pdc and pdc.pc;
 # - every installed header is the header of the same path in a framework folder of the source
 #   tree and compiles on its own with the prefix as the only include folder, so it includes no
@@ -13,10 +12,13 @@
 # - every header of the framework folders is installed, but the library's own formats (which
 #   include a header of biblioteka/);
 # - examples/ configured on its own finds pdc in the prefix (find_package), builds and runs to
-#   status 0 in an empty folder; and the same sources built with the flags of pdc.pc.
+#   status 0 in an empty folder; and so do the same sources built with the flags of pdc.pc.
+# Without PREFIKS, the source tree added to a project of its own with add_subdirectory, beside
+# examples/: configured where no GoogleTest may be found, it builds the example linked to the
+# alias pdc::pdc, which runs to status 0.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(zmienna ZRODLA PREFIKS FOLDER)
+foreach(zmienna ZRODLA FOLDER)
   if(NOT ${zmienna})
     message(FATAL_ERROR "${zmienna} is not given")
   endif()
@@ -40,16 +42,55 @@ function(Uruchom opis)
   endif()
 endfunction()
 
+# Runs an example program in an empty folder: status 0 means that every task and link came back
+# and that both of its files hold the same text.
+function(Uruchom_przyklad program)
+  get_filename_component(nazwa ${program} NAME)
+  set(praca ${FOLDER}/praca_${nazwa})
+  file(MAKE_DIRECTORY ${praca})
+  execute_process(COMMAND ${program} WORKING_DIRECTORY ${praca}
+    RESULT_VARIABLE wynik OUTPUT_VARIABLE wyjscie ERROR_VARIABLE wyjscie)
+  if(NOT wynik EQUAL 0 OR NOT EXISTS ${praca}/zadania.txt)
+    message(FATAL_ERROR "${program} ended with ${wynik}:\n${wyjscie}")
+  endif()
+endfunction()
+
+# How an outside project is configured: this build's compiler, flags and generator.
+set(konfiguracja -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${KOMPILATOR} "-DCMAKE_CXX_FLAGS=${FLAGI}"
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=${BLEDY})
+if(TYP)
+  list(APPEND konfiguracja -DCMAKE_BUILD_TYPE=${TYP})
+endif()
+if(MAKE)
+  list(APPEND konfiguracja -DCMAKE_MAKE_PROGRAM=${MAKE})
+endif()
+
 file(REMOVE_RECURSE "${FOLDER}")
 file(MAKE_DIRECTORY "${FOLDER}")
+
+if(NOT PREFIKS)
+  set(projekt ${FOLDER}/projekt)
+  file(WRITE ${projekt}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
+project(uzytkownik_pdc LANGUAGES CXX)
+add_subdirectory(\"${ZRODLA}\" pdc)
+add_subdirectory(\"${ZRODLA}/examples\" przyklad)
+")
+  Uruchom("Configuring a project that adds the source tree" ${CMAKE_COMMAND} -S ${projekt}
+    -B ${projekt}/budowa ${konfiguracja} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+  Uruchom("Building the example in that project" ${CMAKE_COMMAND} --build ${projekt}/budowa
+    --target przyklad_zadania)
+  Uruchom_przyklad(${projekt}/budowa/przyklad/przyklad_zadania)
+  return()
+endif()
+
 if(BUDOWA)
   file(REMOVE_RECURSE "${PREFIKS}")
-  set(konfiguracja)
+  set(wybor_konfiguracji)
   if(TYP)
-    set(konfiguracja --config ${TYP})
+    set(wybor_konfiguracji --config ${TYP})
   endif()
   Uruchom("Installing the framework" ${CMAKE_COMMAND} --install ${BUDOWA} --prefix ${PREFIKS}
-    --component ramy ${konfiguracja})
+    --component ramy ${wybor_konfiguracji})
 endif()
 
 # The library, the CMake package and the pkg-config file, one of each.
@@ -65,10 +106,14 @@ foreach(wzorzec lib*/libpdc.a lib*/cmake/pdc/pdcConfig.cmake lib*/cmake/pdc/pdcC
   endif()
 endforeach()
 
-# The installed headers.
+# The installed headers, each compiled alone from a source that includes it as a user does.
 set(naglowki ${PREFIKS}/include/pdc)
 file(GLOB_RECURSE zainstalowane RELATIVE ${PREFIKS} ${PREFIKS}/*.h ${PREFIKS}/*.hpp)
 set(ramy kolekcje trwalosc format_tekstu konsola)
+set(ostrzezenia -Wall -Wextra -Wpedantic)
+if(BLEDY)
+  list(APPEND ostrzezenia -Werror)
+endif()
 set(bledy_naglowkow)
 foreach(plik ${zainstalowane})
   string(REGEX MATCH "^include/pdc/([^/]+)/[^/]+$" sciezka ${plik})
@@ -82,10 +127,6 @@ foreach(plik ${zainstalowane})
     RESULT_VARIABLE rozny)
   if(NOT rozny EQUAL 0)
     list(APPEND bledy_naglowkow "${plik}: differs from ${wzgledny} of the source tree")
-  endif()
-  set(ostrzezenia -Wall -Wextra -Wpedantic)
-  if(BLEDY)
-    list(APPEND ostrzezenia -Werror)
   endif()
   string(MAKE_C_IDENTIFIER ${wzgledny} nazwa)
   file(WRITE ${FOLDER}/${nazwa}.cpp "#include \"${wzgledny}\"\n")
@@ -110,32 +151,11 @@ if(bledy_naglowkow)
   message(FATAL_ERROR "Installed headers:\n${tekst}")
 endif()
 
-# Runs the example in an empty folder: status 0 means that every task and link came back and
-# that both of its files hold the same text.
-function(Uruchom_przyklad program)
-  set(praca ${FOLDER}/praca_${program})
-  file(MAKE_DIRECTORY ${praca})
-  execute_process(COMMAND ${FOLDER}/${program} WORKING_DIRECTORY ${praca}
-    RESULT_VARIABLE wynik OUTPUT_VARIABLE wyjscie ERROR_VARIABLE wyjscie)
-  if(NOT wynik EQUAL 0 OR NOT EXISTS ${praca}/zadania.txt)
-    message(FATAL_ERROR "${program} ended with ${wynik}:\n${wyjscie}")
-  endif()
-endfunction()
-
 # examples/ as an outside project: the prefix is the only place where CMake looks for packages.
-set(konfiguracja -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${KOMPILATOR} "-DCMAKE_CXX_FLAGS=${FLAGI}"
-  -DCMAKE_PREFIX_PATH=${PREFIKS} -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF
-  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=${BLEDY})
-if(TYP)
-  list(APPEND konfiguracja -DCMAKE_BUILD_TYPE=${TYP})
-endif()
-if(MAKE)
-  list(APPEND konfiguracja -DCMAKE_MAKE_PROGRAM=${MAKE})
-endif()
 set(przyklad ${FOLDER}/przyklad)
 Uruchom("Configuring examples/ against ${PREFIKS}" ${CMAKE_COMMAND} -S ${ZRODLA}/examples -B ${przyklad}
-  ${konfiguracja})
+  ${konfiguracja} -DCMAKE_PREFIX_PATH=${PREFIKS} -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF
+  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
 file(STRINGS ${przyklad}/CMakeCache.txt pdc_dir REGEX "^pdc_DIR:")
 string(REGEX REPLACE "^pdc_DIR:[A-Z]+=" "" pdc_dir "${pdc_dir}")
 file(REAL_PATH ${PREFIKS} prefiks)
@@ -145,8 +165,7 @@ if(NOT w_prefiksie)
   message(FATAL_ERROR "examples/ found pdc in ${pdc_dir}, not in ${PREFIKS}")
 endif()
 Uruchom("Building examples/ against ${PREFIKS}" ${CMAKE_COMMAND} --build ${przyklad})
-file(COPY ${przyklad}/przyklad_zadania DESTINATION ${FOLDER})
-Uruchom_przyklad(przyklad_zadania)
+Uruchom_przyklad(${przyklad}/przyklad_zadania)
 
 # The same sources with the flags of pdc.pc, which is the only file pkg-config may read.
 set(pkg_config ${CMAKE_COMMAND} -E env PKG_CONFIG_LIBDIR=${folder_pc} PKG_CONFIG_PATH= ${PKG_CONFIG})
@@ -162,4 +181,4 @@ separate_arguments(libs UNIX_COMMAND "${libs}")
 file(GLOB zrodla_przykladu ${ZRODLA}/examples/*.cpp)
 Uruchom("Building examples/ with pkg-config" ${KOMPILATOR} ${flagi} -std=c++20 ${cflags}
   -I${ZRODLA}/examples ${zrodla_przykladu} ${libs} -o ${FOLDER}/przyklad_pkg_config)
-Uruchom_przyklad(przyklad_pkg_config)
+Uruchom_przyklad(${FOLDER}/przyklad_pkg_config)
