@@ -4,14 +4,10 @@
 #include <new>
 
 #include "biblioteka/Tekst.h"
+#include "programy/Operacje_wyszukiwania.h"
 #include "programy/Rejestry.h"
 
 namespace {
-
-// The binary search of the sorted title register; ktory receives the position it reports.
-TTytul* Znajdz_tytul(const char* nazwa, std::int16_t& ktory) {
-    return Zasoby.TKol3<TTytul>::Szukaj(Szukaj_wg_Tytulu, ktory, nazwa);
-}
 
 // A name to show in a message; a missing one shows as an empty text.
 const char* Do_wydruku(const char* tekst) { return tekst != nullptr ? tekst : ""; }

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <new>
 
+#include "programy/Operacje_wyszukiwania.h"
 #include "programy/Rejestry.h"
 
 namespace {
@@ -23,7 +24,7 @@ void Wstaw_klienta(const char* a, const char* b, const char* c, const char* d, s
 
 void Szukaj_wyswietl(std::int16_t b) {
     std::int16_t ktory = 0;
-    const TDane_klienta* klient = Klienci.TKol3<TDane_klienta>::Szukaj(Szukaj_wg_Numeru, ktory, &b);
+    const TDane_klienta* klient = Znajdz_klienta(b, ktory);
     if (klient == nullptr) {
         std::cout << "\nNie znaleziono klienta o numerze " << b << std::endl;
         return;
@@ -33,7 +34,7 @@ void Szukaj_wyswietl(std::int16_t b) {
 
 void Szukaj_wyswietl(const char* b) {
     std::int16_t ktory = 0;
-    const TDane_klienta* klient = Klienci.TKol2<TDane_klienta>::Szukaj(Szukaj_wg_Nazwiska, ktory, b);
+    const TDane_klienta* klient = Znajdz_klienta_wg_nazwiska(b, ktory);
     if (klient == nullptr) {
         std::cout << "\nNie znaleziono klienta o nazwisku " << (b != nullptr ? b : "") << std::endl;
         return;

@@ -3,8 +3,9 @@
 // must be unique, two clients may share a surname). Szukaj_wyswietl(number) finds the client by
 // the plain binary search and needs Klienci sorted by number (Porownaj_wg_Numeru);
 // Szukaj_wyswietl(surname) finds the first client of that surname by the lower-bound binary
-// search and needs Klienci sorted by surname (Porownaj_wg_Nazwiska). Both show the client with
-// its index on std::cout, or report that none was found; every refusal of Wstaw_klienta
+// search and needs Klienci sorted by surname (Porownaj_wg_Nazwiska); it compares the surname cut
+// as a client stores it, so a client is found by the surname it was inserted with. Both show the
+// client with its index on std::cout, or report the key as given; every refusal of Wstaw_klienta
 // (duplicate number, failed allocation, register that cannot grow) is silent.
 #pragma once
 

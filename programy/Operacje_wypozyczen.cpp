@@ -1,17 +1,19 @@
 #include "programy/Operacje_wypozyczen.h"
 
-#include "programy/Rejestry.h"
+#include "biblioteka/TPozycja.h"
+#include "programy/Operacje_wyszukiwania.h"
 
 namespace {
 
+// The searches of Operacje_wyszukiwania, for operations that need no position.
 TTytul* Znajdz_tytul(const char* nazwa) {
     std::int16_t ktory = 0;
-    return Zasoby.TKol3<TTytul>::Szukaj(Szukaj_wg_Tytulu, ktory, nazwa);
+    return ::Znajdz_tytul(nazwa, ktory);
 }
 
 TDane_klienta* Znajdz_klienta(std::int16_t numer) {
     std::int16_t ktory = 0;
-    return Klienci.TKol3<TDane_klienta>::Szukaj(Szukaj_wg_Numeru, ktory, &numer);
+    return ::Znajdz_klienta(numer, ktory);
 }
 
 // A free copy of the title named `nazwa`, or null when there is no such title or no free copy;

@@ -172,3 +172,77 @@ TEST_F(Programy, Rejestr_ktory_nie_moze_urosnac_nie_przyjmuje_nowego_elementu) {
     EXPECT_EQ(Zasoby.Podaj_ile(), 5);
     EXPECT_EQ(Rezerwacje_lista(), (std::vector<std::pair<std::string, std::int16_t>>{{"Tytul2", 1}}));
 }
+
+// Every operation that finds a title by name compares the name cut as the title stores it, so a
+// title inserted with a name longer than a field holds is found by that same name, and by any
+// text with the same first 19 characters.
+TEST_F(Programy, KazdaOperacjaZnajdujeTytulPoNazwieZWstawienia) {
+    struct Przypadek {
+        const char* wstawiona;
+        const char* klucz;
+        const char* zapisana;
+    };
+    const Przypadek przypadki[] = {
+        {"Dziewietnascieznakw", "Dziewietnascieznakw", "Dziewietnascieznakw"},
+        {"Dwadziesciaznakow_20", "Dwadziesciaznakow_20", "Dwadziesciaznakow_2"},
+        {"Trzydziesci_znakow_w_tej_nazwie", "Trzydziesci_znakow_w_tej_nazwie", "Trzydziesci_znakow_"},
+        {"Trzydziesci_znakow_w_tej_nazwie", "Trzydziesci_znakow_i_inny_koniec", "Trzydziesci_znakow_"},
+        {"Trzydziesci_znakow_w_tej_nazwie", "Trzydziesci_znakow_", "Trzydziesci_znakow_"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.klucz);
+        Wyczysc_rejestry();
+        Zbuduj_katalog();
+        Wstaw_tytul(p.wstawiona, "a", "i");
+        Zasoby.Sortuj(Porownaj_wg_Tytulu);
+        Wstaw_klienta("Nowak", "1", "1", "1", 1);
+        std::int16_t ktory = 0;
+        ASSERT_NE(Zasoby.TKol1<TTytul>::Szukaj(Szukaj_wg_Tytulu, ktory, p.zapisana), nullptr);
+
+        Szukaj_wyswietl_zasob(p.klucz);
+        EXPECT_EQ(Wydruk(), std::string("\nZnaleziono ksiazke: \nTytul: ") + p.zapisana +
+                                "\nAutor: a\nISBN: i\no indeksie: " + std::to_string(ktory) + "\n");
+
+        Zwieksz_zasob(p.klucz, 7);
+        const TPozycja* pozycja = Pozycja_nr(Pozycje, 7);
+        ASSERT_NE(pozycja, nullptr);
+        EXPECT_STREQ(pozycja->Podaj_tytul()->Podaj_nazwe(), p.zapisana);
+
+        Wypozycz_zasob(1, p.klucz);
+        EXPECT_EQ(Wypozyczenia_lista(), (std::vector<Para>{{7, 1}}));
+        Zwroc_zasob(1, 7);
+
+        Wypozycz_zasob_lub_zarezerwuj(1, p.klucz);  // the free copy: lent
+        Wypozycz_zasob_lub_zarezerwuj(1, p.klucz);  // none left: reserved
+        EXPECT_EQ(Wypozyczenia_lista(), (std::vector<Para>{{7, 1}}));
+        EXPECT_EQ(Rezerwacje_lista(), (std::vector<std::pair<std::string, std::int16_t>>{{p.zapisana, 1}}));
+        Zwroc_zasob(1, 7);
+
+        Wypozycz_zarezerwowany_zasob(1, p.klucz);
+        EXPECT_EQ(Wypozyczenia_lista(), (std::vector<Para>{{7, 1}}));
+        EXPECT_EQ(Rezerwacje.Podaj_ile(), 0);
+        Zwroc_zasob(1, 7);
+
+        Zmniejsz_zasob(p.klucz, 7);
+        EXPECT_EQ(Pozycja_nr(Pozycje, 7), nullptr);
+        EXPECT_EQ(Wydruk(), "");
+    }
+}
+
+// A name that differs within its first 19 characters is another title: not found, and the
+// message shows the name whole, as it was given.
+TEST_F(Programy, NieznalezionaDlugaNazwaJestPokazanaWCalosci) {
+    Zbuduj_katalog();
+    Wstaw_tytul("Trzydziesci_znakow_w_tej_nazwie", "a", "i");
+    Zasoby.Sortuj(Porownaj_wg_Tytulu);
+    const std::string inna = "Trzydziesci_znakow!w_tej_nazwie";
+    const std::string brak = "\nNie znaleziono ksiazki o tytule " + inna + "\n";
+
+    Szukaj_wyswietl_zasob(inna.c_str());
+    EXPECT_EQ(Wydruk(), brak);
+    Zwieksz_zasob(inna.c_str(), 7);
+    EXPECT_EQ(Wydruk(), brak);
+    Zmniejsz_zasob(inna.c_str(), 7);
+    EXPECT_EQ(Wydruk(), brak);
+    EXPECT_EQ(Pozycje.Podaj_ile(), 0);
+}

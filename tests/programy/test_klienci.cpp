@@ -90,3 +90,30 @@ TEST_F(Programy, Szukaj_wyswietl_wg_nazwiska_pokazuje_pierwszego_z_jednakowych) 
     Szukaj_wyswietl("Gryzecki");
     EXPECT_EQ(Wydruk(), "\nZnaleziono klienta: \n" + Jako_tekst(*Klienci.Element(1)) + "o indeksie: 1\n");
 }
+
+// The search by surname compares the surname cut as the client stores it: a client inserted with
+// a surname longer than a field holds is found by it; the message of a miss shows the surname as
+// it was given.
+TEST_F(Programy, SzukajWyswietlZnajdujeKlientaPoNazwiskuZWstawienia) {
+    Zbuduj_biblioteke();
+    Wstaw_klienta("Konstantynopolitanczykowianeczka", "5", "5", "5", 5);
+    Klienci.Sortuj(Porownaj_wg_Nazwiska);
+    const std::string znaleziony = "\nZnaleziono klienta: \nNazwisko: Konstantynopolitanc\nAdres: 5\nMiasto: 5\n"
+                                   "Kod: 5\nnumer: 5\no indeksie: 2\n";
+    struct Przypadek {
+        const char* klucz;
+        std::string oczekiwany;
+    };
+    const Przypadek przypadki[] = {
+        {"Konstantynopolitanczykowianeczka", znaleziony},
+        {"Konstantynopolitanc", znaleziony},
+        {"Konstantynopolitancowie", znaleziony},
+        {"Konstantynopolitan", "\nNie znaleziono klienta o nazwisku Konstantynopolitan\n"},
+        {"Konstantynopolitanski_ponad_19", "\nNie znaleziono klienta o nazwisku Konstantynopolitanski_ponad_19\n"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.klucz);
+        Szukaj_wyswietl(p.klucz);
+        EXPECT_EQ(Wydruk(), p.oczekiwany);
+    }
+}
