@@ -66,4 +66,6 @@ std::int16_t Szukaj_wg_Nazwiska(const TDane_klienta* a, const void* b);
 // Sign of a's number minus the number b points to (const std::int16_t*); agrees with
 // Porownaj_wg_Numeru. A null key matches nothing (1).
 std::int16_t Szukaj_wg_Numeru(const TDane_klienta* a, const void* b);
+// Writes the five lines "Nazwisko: ", "Adres: ", "Miasto: ", "Kod: ", "numer: " with the texts as
+// the console shows them (konsola::Tekst_konsoli: a control byte shows as '?'); returns a.
 std::ostream& operator<<(std::ostream& a, const TDane_klienta& k);

@@ -6,6 +6,7 @@
 
 #include "biblioteka/TPozycja.h"
 #include "biblioteka/Znak.h"
+#include "konsola/Tekst_konsoli.h"
 
 TTytul::TTytul(const char* a, const char* b, const char* c, TKol1<TPozycja>* _pozycje,
                TKol1<TRezerwacja>* _rezerwacje)
@@ -59,8 +60,8 @@ std::int16_t Szukaj_wg_Tytulu(const TTytul* a, const void* b) {
 }
 
 std::ostream& operator<<(std::ostream& a, const TTytul& k) {
-    a << "Tytul: " << k.Podaj_nazwe() << std::endl;
-    a << "Autor: " << k.Podaj_autora() << std::endl;
-    a << "ISBN: " << k.Podaj_ISBN() << std::endl;
+    a << "Tytul: " << konsola::Tekst_konsoli(k.Podaj_nazwe()) << std::endl;
+    a << "Autor: " << konsola::Tekst_konsoli(k.Podaj_autora()) << std::endl;
+    a << "ISBN: " << konsola::Tekst_konsoli(k.Podaj_ISBN()) << std::endl;
     return a;
 }

@@ -54,4 +54,6 @@ std::int16_t Porownaj_wg_Tytulu(const TTytul** a, const TTytul** b);
 // Sign of strcmp of a's name with the text b points to (const char*); agrees with
 // Porownaj_wg_Tytulu. A null key matches nothing (1).
 std::int16_t Szukaj_wg_Tytulu(const TTytul* a, const void* b);
+// Writes the three lines "Tytul: ", "Autor: ", "ISBN: " with the texts as the console shows them
+// (konsola::Tekst_konsoli: a control byte shows as '?'); returns a.
 std::ostream& operator<<(std::ostream& a, const TTytul& k);

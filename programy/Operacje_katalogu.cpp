@@ -4,16 +4,15 @@
 #include <new>
 
 #include "biblioteka/Tekst.h"
+#include "konsola/Tekst_konsoli.h"
 #include "programy/Operacje_wyszukiwania.h"
 #include "programy/Rejestry.h"
 
 namespace {
 
-// A name to show in a message; a missing one shows as an empty text.
-const char* Do_wydruku(const char* tekst) { return tekst != nullptr ? tekst : ""; }
-
+// The name as it was given; a missing one shows as an empty text.
 void Nie_znaleziono(const char* nazwa) {
-    std::cout << "\nNie znaleziono ksiazki o tytule " << Do_wydruku(nazwa) << std::endl;
+    std::cout << "\nNie znaleziono ksiazki o tytule " << konsola::Tekst_konsoli(nazwa) << std::endl;
 }
 
 }  // namespace

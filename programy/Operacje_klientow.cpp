@@ -3,6 +3,7 @@
 #include <iostream>
 #include <new>
 
+#include "konsola/Tekst_konsoli.h"
 #include "programy/Operacje_wyszukiwania.h"
 #include "programy/Rejestry.h"
 
@@ -36,7 +37,7 @@ void Szukaj_wyswietl(const char* b) {
     std::int16_t ktory = 0;
     const TDane_klienta* klient = Znajdz_klienta_wg_nazwiska(b, ktory);
     if (klient == nullptr) {
-        std::cout << "\nNie znaleziono klienta o nazwisku " << (b != nullptr ? b : "") << std::endl;
+        std::cout << "\nNie znaleziono klienta o nazwisku " << konsola::Tekst_konsoli(b) << std::endl;
         return;
     }
     Pokaz(*klient, ktory);

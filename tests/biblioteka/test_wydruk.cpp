@@ -66,4 +66,31 @@ TEST_F(Wydruk_obiektow, RegisterPrintsEachElementAndWaitsAfterEach) {
     EXPECT_EQ(czekania.Ile(), 2);
 }
 
+// A text field may hold any bytes (a loaded file decides them); the printers show its control
+// bytes as '?', and the field itself keeps them.
+TEST(WydrukTekstow, BajtySterujacePolNaKonsoliSaZnakamiZapytania) {
+    const char* const nazwa = "\x1b[2JTytul\a";
+    const char* const autor = "A\rB\tC";
+    const char* const isbn = "\x7f\xc5\x81\x9b";
+    const TTytul tytul(nazwa, autor, isbn, nullptr, nullptr);
+    const TDane_klienta klient(-1, "\x1b]0;x\x07", "ul.\tPolna", "\xc5\x81\xc3\xb3" "dz\r", "\x01\x1f\x20", nullptr,
+                               nullptr);
+    TPozycja pozycja(1, const_cast<TTytul*>(&tytul), nullptr);
+
+    const std::string tekst_tytulu = "Tytul: ?[2JTytul?\nAutor: A?B?C\nISBN: ?\xc5\x81\x9b\n";
+    const Oczekiwany_wydruk przypadki[] = {
+        {"title", Jako_tekst(tytul), tekst_tytulu},
+        {"client", Jako_tekst(klient),
+         "Nazwisko: ?]0;x?\nAdres: ul.?Polna\nMiasto: \xc5\x81\xc3\xb3" "dz?\nKod: ?? \nnumer: -1\n"},
+        {"copy", Jako_tekst(pozycja), "Numer: 1\n" + tekst_tytulu},
+    };
+    for (const Oczekiwany_wydruk& p : przypadki) {
+        EXPECT_EQ(p.tekst, p.oczekiwany) << p.opis;
+    }
+    EXPECT_STREQ(tytul.Podaj_nazwe(), nazwa);
+    EXPECT_STREQ(tytul.Podaj_autora(), autor);
+    EXPECT_STREQ(tytul.Podaj_ISBN(), isbn);
+    EXPECT_STREQ(klient.Podaj_nazwisko(), "\x1b]0;x\x07");
+}
+
 }  // namespace

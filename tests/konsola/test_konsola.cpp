@@ -10,10 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "Deskryptory.h"
 #include "konsola/Konsola.h"
+#include "konsola/Tekst_konsoli.h"
 #include "wspolne/Straz_czekania.h"
 
 namespace {
@@ -223,6 +225,34 @@ TEST(Konsola, CzekanieNaTerminaluPrzywracaUstawieniaTerminala) {
     EXPECT_EQ(po.c_cc[VTIME], przed.c_cc[VTIME]);
     // Only the key itself was consumed.
     EXPECT_EQ(reszta, "\n");
+}
+
+TEST(TekstKonsoli, BajtySterujacePokazujeJakoZnakZapytania) {
+    struct Przypadek {
+        const char* opis;
+        const char* tekst;
+        std::string oczekiwany;
+    };
+    const Przypadek przypadki[] = {
+        {"plain text", "Tytul1", "Tytul1"},
+        {"empty", "", ""},
+        {"null", nullptr, ""},
+        {"screen clear", "\x1b[H\x1b[2Jx", "?[H?[2Jx"},
+        {"window title", "\x1b]0;tytul\x07", "?]0;tytul?"},
+        {"bell", "a\ab", "a?b"},
+        {"carriage return", "ukryty\rwidoczny", "ukryty?widoczny"},
+        {"tab, line feed, vertical tab, form feed", "a\tb\nc\vd\fe", "a?b?c?d?e"},
+        {"first and last control byte", "\x01\x1f", "??"},
+        {"delete", "x\x7fy", "x?y"},
+        {"only control bytes", "\x1b\x1b\x1b", "???"},
+        {"printable edges", " ~!", " ~!"},
+        {"bytes from 0x80 stay", "\xc5\x81\xc3\xb3" "d\x80\x9b\xff", "\xc5\x81\xc3\xb3" "d\x80\x9b\xff"},
+    };
+    for (const Przypadek& p : przypadki) {
+        std::ostringstream a;
+        a << "<" << konsola::Tekst_konsoli(p.tekst) << ">";
+        EXPECT_EQ(a.str(), "<" + p.oczekiwany + ">") << p.opis;
+    }
 }
 
 }  // namespace

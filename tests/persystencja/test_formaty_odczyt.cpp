@@ -255,6 +255,35 @@ TEST_F(Odczyt_formatow, DlugiTekstKlientaZostawiaDziewietnascieZnakow) {
     }
 }
 
+using TekstyZBajtamiSterujacymi = Biblioteka_probna;
+
+// Control bytes that are not white space (ESC, BEL, DEL, ...) and bytes from 0x80 are written to
+// the file and read back as they are: only the console shows them otherwise.
+TEST_F(TekstyZBajtamiSterujacymi, ZapisIOdczytZachowujaBajty) {
+    const char* const teksty[] = {"\x1b[2J\x1b]0;x\x07", "\x7f\x01\x1f", "\xc5\x81\xc3\xb3" "dz\x9b\xff"};
+    TTytul zrodlo(teksty[0], teksty[1], teksty[2], &pozycje, &rezerwacje);
+    zrodlo.Nadaj_obiekt_ID(7);
+    const std::string zapis_tytulu = Zapis<Format_tytulu>(zrodlo);
+    EXPECT_EQ(zapis_tytulu, Naglowek("TTytul", 7) + Linie({std::string("<") + teksty[0], teksty[1], teksty[2]}) + KONIEC_DEF);
+    TTytul tytul_wczytany("", "", "", &pozycje, &rezerwacje);
+    EXPECT_EQ(Odczyt<Format_tytulu>(tytul_wczytany, zapis_tytulu + NASTEPNA_DEF, &tablica), NASTEPNA_DEF);
+    EXPECT_STREQ(tytul_wczytany.Podaj_nazwe(), teksty[0]);
+    EXPECT_STREQ(tytul_wczytany.Podaj_autora(), teksty[1]);
+    EXPECT_STREQ(tytul_wczytany.Podaj_ISBN(), teksty[2]);
+
+    TDane_klienta klient_zrodlo(4, teksty[2], teksty[0], teksty[1], teksty[0], &wypozyczenia, &rezerwacje);
+    klient_zrodlo.Nadaj_obiekt_ID(15);
+    const std::string zapis_klienta = Zapis<Format_klienta>(klient_zrodlo);
+    TDane_klienta klient_wczytany(0, "", "", "", "", &wypozyczenia, &rezerwacje);
+    EXPECT_EQ(Odczyt<Format_klienta>(klient_wczytany, zapis_klienta + NASTEPNA_DEF, &tablica), NASTEPNA_DEF);
+    const Dane_klienta d(klient_wczytany);
+    EXPECT_EQ(d.n, 4);
+    EXPECT_STREQ(d.a, teksty[2]);
+    EXPECT_STREQ(d.b, teksty[0]);
+    EXPECT_STREQ(d.c, teksty[1]);
+    EXPECT_STREQ(d.d, teksty[0]);
+}
+
 // A number out of the 16-bit range or with no digits keeps the previous value; a number read in
 // full (in range or not) leaves the reader in step for the links.
 TEST_F(Odczyt_formatow, NumerNieczytelnyZostawiaPoprzedni) {

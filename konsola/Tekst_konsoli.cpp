@@ -1,0 +1,33 @@
+#include "konsola/Tekst_konsoli.h"
+
+#include <ostream>
+
+namespace konsola {
+
+namespace {
+
+bool Sterujacy(char znak) {
+    const auto bajt = static_cast<unsigned char>(znak);
+    return bajt < 0x20 || bajt == 0x7F;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& a, const Tekst_konsoli& t) {
+    if (t.tekst == nullptr) {
+        return a;
+    }
+    // Runs of plain bytes go out in one write each.
+    const char* poczatek = t.tekst;
+    const char* p = t.tekst;
+    for (; *p != '\0'; ++p) {
+        if (Sterujacy(*p)) {
+            a.write(poczatek, p - poczatek);
+            a.put('?');
+            poczatek = p + 1;
+        }
+    }
+    return a.write(poczatek, p - poczatek);
+}
+
+}  // namespace konsola
