@@ -73,7 +73,7 @@ TEST(WydrukTekstow, BajtySterujacePolNaKonsoliSaZnakamiZapytania) {
     const char* const autor = "A\rB\tC";
     const char* const isbn = "\x7f\xc5\x81\x9b";
     const TTytul tytul(nazwa, autor, isbn, nullptr, nullptr);
-    const TDane_klienta klient(-1, "\x1b]0;x\x07", "ul.\tPolna", "\xc5\x81\xc3\xb3" "dz\r", "\x01\x1f\x20", nullptr,
+    const TDane_klienta klient(-1, "\x1b]0;x\x07", "ul.\tPolna", "\xc5\x81\xc3\xb3\x64z\r", "\x01\x1f\x20", nullptr,
                                nullptr);
     TPozycja pozycja(1, const_cast<TTytul*>(&tytul), nullptr);
 
@@ -81,7 +81,7 @@ TEST(WydrukTekstow, BajtySterujacePolNaKonsoliSaZnakamiZapytania) {
     const Oczekiwany_wydruk przypadki[] = {
         {"title", Jako_tekst(tytul), tekst_tytulu},
         {"client", Jako_tekst(klient),
-         "Nazwisko: ?]0;x?\nAdres: ul.?Polna\nMiasto: \xc5\x81\xc3\xb3" "dz?\nKod: ?? \nnumer: -1\n"},
+         "Nazwisko: ?]0;x?\nAdres: ul.?Polna\nMiasto: \xc5\x81\xc3\xb3\x64z?\nKod: ?? \nnumer: -1\n"},
         {"copy", Jako_tekst(pozycja), "Numer: 1\n" + tekst_tytulu},
     };
     for (const Oczekiwany_wydruk& p : przypadki) {
