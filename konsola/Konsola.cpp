@@ -2,8 +2,9 @@
 
 #include <cerrno>
 #include <iostream>
-#include <termios.h>
 #include <unistd.h>
+
+#include "konsola/Straz_terminala.h"
 
 namespace konsola {
 namespace {
@@ -15,27 +16,11 @@ void Czytaj_bajt() {
     }
 }
 
-void Czekaj_na_terminalu() {
-    termios dawne{};
-    if (tcgetattr(STDIN_FILENO, &dawne) != 0) {
-        Czytaj_bajt();
-        return;
-    }
-    termios surowe = dawne;
-    surowe.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-    surowe.c_cc[VMIN] = 1;
-    surowe.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &surowe);
-    Czytaj_bajt();
-    tcsetattr(STDIN_FILENO, TCSANOW, &dawne);
-}
-
+// On a terminal the key is read without echo, and the terminal gets its mode back however the
+// wait ends (Straz_terminala); any other input gives one byte.
 void Czekaj_domyslnie() {
-    if (isatty(STDIN_FILENO)) {
-        Czekaj_na_terminalu();
-    } else {
-        Czytaj_bajt();
-    }
+    const Straz_terminala straz(STDIN_FILENO);
+    Czytaj_bajt();
 }
 
 Czekanie biezace_czekanie = Czekaj_domyslnie;

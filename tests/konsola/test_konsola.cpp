@@ -3,11 +3,16 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -246,12 +251,157 @@ TEST(TekstKonsoli, BajtySterujacePokazujeJakoZnakZapytania) {
         {"delete", "x\x7fy", "x?y"},
         {"only control bytes", "\x1b\x1b\x1b", "???"},
         {"printable edges", " ~!", " ~!"},
-        {"bytes from 0x80 stay", "\xc5\x81\xc3\xb3" "d\x80\x9b\xff", "\xc5\x81\xc3\xb3" "d\x80\x9b\xff"},
+        {"bytes from 0x80 stay", "\xc5\x81\xc3\xb3\x64\x80\x9b\xff", "\xc5\x81\xc3\xb3\x64\x80\x9b\xff"},
     };
     for (const Przypadek& p : przypadki) {
         std::ostringstream a;
         a << "<" << konsola::Tekst_konsoli(p.tekst) << ">";
         EXPECT_EQ(a.str(), "<" + p.oczekiwany + ">") << p.opis;
+    }
+}
+
+// The parts of a terminal's mode that a key wait changes and must give back.
+bool Ten_sam_tryb(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+           std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+// Whether the terminal stops echoing within a few seconds: a process is then in its key wait.
+bool Echo_wylaczone(int fd) {
+    for (int i = 0; i < 500; ++i) {
+        termios tryb{};
+        if (tcgetattr(fd, &tryb) == 0 && (tryb.c_lflag & ECHO) == 0) {
+            return true;
+        }
+        usleep(10000);
+    }
+    return false;
+}
+
+// A child process that waits for one key on the terminal's slave side and ends with status 0 when
+// the wait returns. With `sterujacy` the terminal becomes its controlling terminal, so that a key
+// typed on the master side (Ctrl-C) reaches it as a signal. It leaves no core file.
+pid_t Czekajacy_proces(const Terminal& terminal, bool sterujacy, bool ignoruj_sighup) {
+    std::cout.flush();
+    const pid_t pid = fork();
+    if (pid != 0) {
+        return pid;
+    }
+    const rlimit bez_zrzutu{0, 0};
+    setrlimit(RLIMIT_CORE, &bez_zrzutu);
+    if (sterujacy && (setsid() < 0 || ioctl(terminal.podrzedny, TIOCSCTTY, 0) != 0)) {
+        _exit(3);
+    }
+    if (ignoruj_sighup) {
+        std::signal(SIGHUP, SIG_IGN);
+    }
+    if (dup2(terminal.podrzedny, STDIN_FILENO) < 0) {
+        _exit(4);
+    }
+    konsola::Nadaj_czekanie(nullptr);
+    konsola::Czekaj_na_klawisz();
+    _exit(0);
+}
+
+TEST(KonsolaSygnaly, SygnalWCzasieCzekaniaOddajeTrybTerminalaIKonczyProces) {
+    struct Przypadek {
+        const char* opis;
+        int sygnal;
+        const char* klawisz;  // typed on the terminal instead of sending the signal
+        bool ignorowany;      // SIGHUP ignored by the process: the wait goes on until a key
+    };
+    const Przypadek przypadki[] = {
+        {"Ctrl-C typed", SIGINT, "\x03", false},
+        {"Ctrl-\\ typed", SIGQUIT, "\x1c", false},
+        {"SIGINT", SIGINT, nullptr, false},
+        {"SIGQUIT", SIGQUIT, nullptr, false},
+        {"SIGTERM", SIGTERM, nullptr, false},
+        {"SIGHUP", SIGHUP, nullptr, false},
+        {"SIGHUP while ignored", SIGHUP, nullptr, true},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Terminal terminal;
+        if (!terminal.Otwarty()) {
+            GTEST_SKIP() << "no pseudo-terminal available";
+        }
+        termios przed{};
+        ASSERT_EQ(tcgetattr(terminal.podrzedny, &przed), 0);
+        ASSERT_NE(przed.c_lflag & ECHO, 0u);
+        ASSERT_NE(przed.c_lflag & ICANON, 0u);
+        Limit_czasu limit(20);
+
+        const pid_t pid = Czekajacy_proces(terminal, p.klawisz != nullptr, p.ignorowany);
+        ASSERT_GT(pid, 0);
+        const bool czeka = Echo_wylaczone(terminal.podrzedny);
+        if (!czeka) {
+            kill(pid, SIGKILL);
+        } else if (p.klawisz != nullptr) {
+            EXPECT_EQ(write(terminal.glowny, p.klawisz, 1), 1);
+        } else {
+            EXPECT_EQ(kill(pid, p.sygnal), 0);
+        }
+        if (czeka && p.ignorowany) {
+            usleep(100000);  // the signal has been delivered and changed nothing
+            EXPECT_EQ(write(terminal.glowny, "x", 1), 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(czeka) << "the child never began its key wait";
+
+        if (p.ignorowany) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        } else {
+            ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+            EXPECT_EQ(WTERMSIG(status), p.sygnal);
+        }
+        termios po{};
+        ASSERT_EQ(tcgetattr(terminal.podrzedny, &po), 0);
+        EXPECT_TRUE(Ten_sam_tryb(po, przed)) << "echo " << (po.c_lflag & ECHO) << ", line mode " << (po.c_lflag & ICANON);
+    }
+}
+
+int odebrane_sigterm = 0;
+void Policz_sigterm(int) { ++odebrane_sigterm; }
+
+// A key wait takes over the signals only for its own length, and only those whose action is the
+// default one: an ignored or handled signal keeps its action, and after the wait every signal has
+// the action it had before.
+TEST(KonsolaSygnaly, CzekanieZostawiaObslugiSygnalowJakByly) {
+    Terminal terminal;
+    if (!terminal.Otwarty()) {
+        GTEST_SKIP() << "no pseudo-terminal available";
+    }
+    struct sigaction zachowane[4] = {};
+    const int sygnaly[4] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(sigaction(sygnaly[i], nullptr, &zachowane[i]), 0);
+    }
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGQUIT, SIG_DFL);
+    std::signal(SIGTERM, Policz_sigterm);
+    std::signal(SIGHUP, SIG_IGN);
+
+    ASSERT_EQ(write(terminal.glowny, "x", 1), 1);
+    {
+        Przekierowanie wejscie(STDIN_FILENO, terminal.podrzedny);
+        Limit_czasu limit(10);
+        konsola::Czekaj_na_klawisz();
+    }
+    struct sigaction po[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(sigaction(sygnaly[i], nullptr, &po[i]), 0);
+    }
+    EXPECT_EQ(po[0].sa_handler, SIG_DFL);
+    EXPECT_EQ(po[1].sa_handler, SIG_DFL);
+    EXPECT_EQ(po[2].sa_handler, Policz_sigterm);
+    EXPECT_EQ(po[3].sa_handler, SIG_IGN);
+
+    // The handler the program had still runs.
+    raise(SIGTERM);
+    EXPECT_EQ(odebrane_sigterm, 1);
+    for (int i = 0; i < 4; ++i) {
+        sigaction(sygnaly[i], &zachowane[i], nullptr);
     }
 }
 
