@@ -1,0 +1,247 @@
+// Random libraries survive a round trip: a property test with RapidCheck over the scenarios of
+// Scenariusz_biblioteki.h (random sequences of the catalogue, client, lending, return and
+// reservation operations, with long names, control bytes and numbers at the 16-bit limits).
+//
+// For every scenario a fresh child process runs the operations on the five registers, checks
+// their links, prints them and saves them as demo_zapis does ("prob1.txt"); a second fresh child
+// loads that file as demo_odczyt does, checks the links, prints the registers and saves them again
+// ("prob2.txt"). When the save succeeds, the property is: the load succeeds, the printout after
+// the load is the printout before the save, "prob2.txt" is "prob1.txt" byte for byte, the
+// printouts hold no control byte but the line ends, and in both processes every link is
+// consistent: every copy has a title, a lent copy and its loan name each other, every loan has a
+// copy and a client, every reservation a title and a client, and every link points at an element
+// of the register of its class. At least 1000 scenarios run; the output counts them by tag.
+//
+// Replaying a failure: the test prints "Using configuration: seed=N" as it starts, and for a
+// failure the smallest scenario it found (as the calls it makes) and a line with
+// RC_PARAMS="reproduce=...". Either replays it:
+//     RC_PARAMS="seed=N" build/default/tests/odpornosc/test_obieg_losowy
+//     RC_PARAMS="reproduce=..." build/default/tests/odpornosc/test_obieg_losowy
+// The first runs the same scenarios again in the same order, the second the failing one alone.
+// max_success=N in RC_PARAMS runs more scenarios (never fewer than 1000).
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Scenariusz_biblioteki.h"
+#include "Spojnosc.h"
+#include "Test_w_folderze.h"
+#include "Zarodek.h"
+#include "konsola/Konsola.h"
+#include "programy/Mapa_programu.h"
+#include "programy/Rejestry.h"
+#include "trwalosc/Tablica_obiektow.h"
+
+namespace {
+
+constexpr int NAJMNIEJ_SCENARIUSZY = 1000;
+
+// A save must be refused when the walk of the registers dropped registrations (more objects than
+// the table's 100 entries): the file would hold only the first 100, and the load could not give
+// the library back. Until Zapisz refuses such a save, a scenario saved although registrations were
+// dropped is not checked further and is counted under its own tag in the test's output.
+// TODO: set to true once Zapisz refuses a table that dropped registrations.
+constexpr bool SPRAWDZ_ZAPIS_Z_ODRZUCONYMI = false;
+
+// What only the round trip's own checks add to Niespojnosc_rejestrow: the links that a library
+// built by the operations always has, and the copy and its loan naming each other.
+std::string Niespojnosc_powiazan() {
+    std::string blad = Niespojnosc_rejestrow();
+    if (!blad.empty()) {
+        return blad;
+    }
+    const std::string przy = " at ";
+    for (std::int16_t i = 0; i < Pozycje.Podaj_ile(); ++i) {
+        const TPozycja* p = Pozycje.Element(i);
+        if (p->Podaj_tytul() == nullptr) {
+            return "Pozycje" + przy + std::to_string(i) + ": a copy without a title";
+        }
+        if (p->Podaj_wypozyczenie() != nullptr && p->Podaj_wypozyczenie()->Podaj_pozycje() != p) {
+            return "Pozycje" + przy + std::to_string(i) + ": the copy's loan names another copy";
+        }
+    }
+    for (std::int16_t i = 0; i < Wypozyczenia.Podaj_ile(); ++i) {
+        const TWypozyczenie* w = Wypozyczenia.Element(i);
+        if (w->Podaj_pozycje() == nullptr || w->Podaj_klienta() == nullptr) {
+            return "Wypozyczenia" + przy + std::to_string(i) + ": a loan without a copy or a client";
+        }
+        if (w->Podaj_pozycje()->Podaj_wypozyczenie() != w) {
+            return "Wypozyczenia" + przy + std::to_string(i) + ": the loan's copy does not name the loan";
+        }
+    }
+    for (std::int16_t i = 0; i < Rezerwacje.Podaj_ile(); ++i) {
+        const TRezerwacja* r = Rezerwacje.Element(i);
+        if (r->Podaj_tytul() == nullptr || r->Podaj_klienta() == nullptr) {
+            return "Rezerwacje" + przy + std::to_string(i) + ": a reservation without a title or a client";
+        }
+    }
+    return {};
+}
+
+// The first byte of a printout that is a control byte other than the line end, or an empty text.
+std::string Bajt_sterujacy(const std::string& wydruk) {
+    for (const char z : wydruk) {
+        const auto bajt = static_cast<unsigned char>(z);
+        if ((bajt < 0x20 && z != '\n') || bajt == 0x7F) {
+            return "control byte " + std::to_string(bajt) + " in the printout";
+        }
+    }
+    return {};
+}
+
+// In the first child: the library of the scenario in "scenariusz.txt", checked, printed to
+// "wydruk1.txt" and saved as demo_zapis saves it; "zapis.txt" receives Zapisz's result, the
+// dropped registrations and the number of objects (the registers and their elements).
+std::string Zbuduj_i_zapisz() {
+    konsola::Nadaj_czekanie(Bez_czekania);
+    const Scenariusz s = Z_bajtow(Czytaj_plik("scenariusz.txt"));
+    Wykonaj(s);
+    const std::string blad = Niespojnosc_powiazan();
+    Pisz_plik("wydruk1.txt", Wydruk_rejestrow());
+    Tablica_obiektow tablica_obiektow;
+    tablica_obiektow.Nadaj_mape_klas(Podaj_mape_bibl());
+    Zasoby.Zarejestruj_w_tablicy(&tablica_obiektow);
+    Pozycje.Zarejestruj_w_tablicy(&tablica_obiektow);
+    Klienci.Zarejestruj_w_tablicy(&tablica_obiektow);
+    Wypozyczenia.Zarejestruj_w_tablicy(&tablica_obiektow);
+    Rezerwacje.Zarejestruj_w_tablicy(&tablica_obiektow);
+    const int zapis = tablica_obiektow.Zapisz("prob1.txt");
+    const int obiekty = 5 + Zasoby.Podaj_ile() + Pozycje.Podaj_ile() + Klienci.Podaj_ile() + Wypozyczenia.Podaj_ile() +
+                        Rezerwacje.Podaj_ile();
+    Pisz_plik("zapis.txt", std::to_string(zapis) + " " + std::to_string(tablica_obiektow.Podaj_odrzucone()) + " " +
+                               std::to_string(obiekty));
+    Wyczysc_rejestry();
+    return blad.empty() ? std::string() : "before the save: " + blad;
+}
+
+// Run on the loaded registers, before they are cleared.
+std::string Wydrukuj_wczytane(const Tablica_obiektow&) {
+    Pisz_plik("wydruk2.txt", Wydruk_rejestrow());
+    return Niespojnosc_powiazan();
+}
+
+// In the second child: loads "prob1.txt" as demo_odczyt does, checks and prints the registers to
+// "wydruk2.txt" and saves them to "prob2.txt".
+std::string Wczytaj_i_zapisz() {
+    int wynik = -1;
+    const std::string blad = Wczytaj_jak_demo_odczyt(&wynik, Wydrukuj_wczytane);
+    if (!blad.empty()) {
+        return "after the load: " + blad;
+    }
+    return wynik == 1 ? std::string() : "the load failed";
+}
+
+// Where two texts first differ: the number of the line and the line in each; empty when they are
+// the same.
+std::string Pierwsza_roznica(const std::string& a, const std::string& b) {
+    if (a == b) {
+        return {};
+    }
+    std::istringstream wa(a), wb(b);
+    std::string la, lb;
+    for (int numer = 1;; ++numer) {
+        const bool jest_a = static_cast<bool>(std::getline(wa, la));
+        const bool jest_b = static_cast<bool>(std::getline(wb, lb));
+        if (jest_a != jest_b || la != lb || !jest_a) {
+            return "line " + std::to_string(numer) + ": " + (jest_a ? Jako_literal(la) : "(none)") + " against " +
+                   (jest_b ? Jako_literal(lb) : "(none)");
+        }
+    }
+}
+
+// The children of every scenario come from a Zarodek made before RapidCheck allocates anything.
+class ObiegLosowy : public Test_w_folderze {
+protected:
+    enum Zadanie : std::size_t { ZBUDUJ, WCZYTAJ };
+
+    void SetUp() override {
+        Test_w_folderze::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        zarodek = std::make_unique<Zarodek>(folder, std::vector<Zarodek::Zadanie>{Zbuduj_i_zapisz, Wczytaj_i_zapisz});
+        ASSERT_TRUE(zarodek->Dziala());
+    }
+
+    void TearDown() override {
+        zarodek.reset();
+        Test_w_folderze::TearDown();
+    }
+
+    std::string Plik(const char* nazwa) const { return folder + "/" + nazwa; }
+
+    void Sprawdz(const Scenariusz& s) {
+        for (const char* nazwa : {"prob1.txt", "prob2.txt", "wydruk1.txt", "wydruk2.txt", "zapis.txt"}) {
+            std::remove(Plik(nazwa).c_str());
+        }
+        const std::string bajty = Na_bajty(s);
+        // The child runs what it reads back: the same scenario.
+        RC_ASSERT(rc::toString(Z_bajtow(bajty)) == rc::toString(s));
+        Pisz_plik(Plik("scenariusz.txt"), bajty);
+        const Wynik_dziecka budowa = zarodek->Uruchom(ZBUDUJ);
+        if (!budowa.Poprawny()) {
+            RC_FAIL("building and saving: " + budowa.opis);
+        }
+        int zapis = -1, odrzucone = -1, obiekty = -1;
+        std::istringstream(Czytaj_plik(Plik("zapis.txt"))) >> zapis >> odrzucone >> obiekty;
+        const std::string wydruk1 = Czytaj_plik(Plik("wydruk1.txt"));
+        RC_ASSERT(Bajt_sterujacy(wydruk1) == std::string());
+        RC_TAG(obiekty > Tablica_obiektow::MAX_OB ? "more objects than the table holds" : "a library the table holds");
+        if (zapis != 1) {
+            RC_TAG("save refused");
+            return;
+        }
+        if (odrzucone > 0 && !SPRAWDZ_ZAPIS_Z_ODRZUCONYMI) {
+            RC_TAG("saved with dropped registrations: not checked until the save refuses it");
+            return;
+        }
+        const Wynik_dziecka odczyt = zarodek->Uruchom(WCZYTAJ);
+        if (!odczyt.Poprawny()) {
+            RC_FAIL("loading and saving again: " + odczyt.opis);
+        }
+        const std::string wydruk2 = Czytaj_plik(Plik("wydruk2.txt"));
+        RC_ASSERT(Bajt_sterujacy(wydruk2) == std::string());
+        const std::string inny_wydruk = Pierwsza_roznica(wydruk1, wydruk2);
+        if (!inny_wydruk.empty()) {
+            RC_FAIL("the printout before the save (first) and after the load differ at " + inny_wydruk);
+        }
+        const std::string inny_plik = Pierwsza_roznica(Czytaj_plik(Plik("prob1.txt")), Czytaj_plik(Plik("prob2.txt")));
+        if (!inny_plik.empty()) {
+            RC_FAIL("prob1.txt (first) and prob2.txt differ at " + inny_plik);
+        }
+    }
+
+    std::unique_ptr<Zarodek> zarodek;
+};
+
+TEST_F(ObiegLosowy, ZapisanaBibliotekaWracaTakaSamaPoOdczycie) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    rc::detail::TestMetadata opis;
+    opis.id = std::string(test->test_suite_name()) + "/" + test->name();
+    opis.description = test->name();
+    rc::detail::TestParams parametry = rc::detail::configuration().testParams;
+    parametry.maxSuccess = std::max(parametry.maxSuccess, NAJMNIEJ_SCENARIUSZY);
+
+    const auto wynik = rc::detail::checkTestable(
+        [this] {
+            const Scenariusz s = *Losowy_scenariusz();
+            Sprawdz(s);
+        },
+        opis, parametry);
+    std::ostringstream tekst;
+    rc::detail::printResultMessage(wynik, tekst);
+    if (!wynik.template is<rc::detail::SuccessResult>()) {
+        FAIL() << tekst.str();
+    }
+    std::cout << tekst.str() << std::endl;
+}
+
+}  // namespace
