@@ -14,6 +14,7 @@
 #include "Mapa_zadan.h"
 #include "TZadanie.h"
 #include "kolekcje/TKol3.h"
+#include "konsola/Tekst_konsoli.h"
 #include "trwalosc/Tablica_obiektow.h"
 
 namespace {
@@ -47,10 +48,11 @@ bool Rowne(const TKol3<TZadanie>& a, const TKol3<TZadanie>& b) {
 void Wypisz(const TKol3<TZadanie>& plan) {
     for (std::int16_t i = 0; i < plan.Podaj_ile(); ++i) {
         const TZadanie* zadanie = plan.Element(i);
-        std::cout << zadanie->Podaj_nazwe() << " (id " << zadanie->Podaj_obiekt_ID() << ", priorytet "
-                  << zadanie->Podaj_priorytet() << ")";
+        // A name read from a file is shown with its control bytes as '?'.
+        std::cout << konsola::Tekst_konsoli(zadanie->Podaj_nazwe()) << " (id " << zadanie->Podaj_obiekt_ID()
+                  << ", priorytet " << zadanie->Podaj_priorytet() << ")";
         if (const TZadanie* poprzednik = zadanie->Podaj_poprzednika()) {
-            std::cout << " po: " << poprzednik->Podaj_nazwe();
+            std::cout << " po: " << konsola::Tekst_konsoli(poprzednik->Podaj_nazwe());
         }
         std::cout << std::endl;
     }
