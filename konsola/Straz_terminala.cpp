@@ -21,7 +21,6 @@ static void Oddaj_terminal(int sygnal) {
     tcsetattr(fd_terminala, TCSANOW, &tryb_do_oddania);
     raise(sygnal);
 }
-
 }
 
 Straz_terminala::Straz_terminala(int _fd) : fd(_fd) {

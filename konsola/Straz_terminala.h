@@ -18,7 +18,10 @@ namespace konsola {
 
 class Straz_terminala {
 public:
+    // Saves the mode of the terminal on _fd, takes over the four signals and sets the mode of a
+    // key wait; on a descriptor that is not a terminal it does nothing.
     explicit Straz_terminala(int _fd);
+    // Gives the terminal its mode back, then the signals their previous actions.
     ~Straz_terminala();
     Straz_terminala(const Straz_terminala&) = delete;
     Straz_terminala& operator=(const Straz_terminala&) = delete;

@@ -357,7 +357,8 @@ TEST(KonsolaSygnaly, SygnalWCzasieCzekaniaOddajeTrybTerminalaIKonczyProces) {
         }
         termios po{};
         ASSERT_EQ(tcgetattr(terminal.podrzedny, &po), 0);
-        EXPECT_TRUE(Ten_sam_tryb(po, przed)) << "echo " << (po.c_lflag & ECHO) << ", line mode " << (po.c_lflag & ICANON);
+        EXPECT_TRUE(Ten_sam_tryb(po, przed))
+            << "echo " << (po.c_lflag & ECHO) << ", line mode " << (po.c_lflag & ICANON);
     }
 }
 

@@ -56,8 +56,8 @@ bool Czytaj_wszystko(int fd, std::string& bajty, std::size_t ile) {
     std::string prosba;
     while (Czytaj_wszystko(prosby, prosba, DL_LICZBY)) {
         const std::size_t ktore = Liczba_z(prosba, 0);
-        const Wynik_dziecka wynik = ktore < zadania.size() ? W_osobnym_procesie(zadania[ktore])
-                                                           : Wynik_dziecka{false, "no such task"};
+        const Wynik_dziecka wynik =
+            ktore < zadania.size() ? W_osobnym_procesie(zadania[ktore]) : Wynik_dziecka{false, "no such task"};
         std::string odpowiedz(1, wynik.zakonczony ? 1 : 0);
         Dopisz_liczbe(odpowiedz, wynik.opis.size());
         if (!Pisz_wszystko(odpowiedzi, odpowiedz + wynik.opis)) {

@@ -1,6 +1,6 @@
 // Random libraries survive a round trip: a property test with RapidCheck over the scenarios of
-// Scenariusz_biblioteki.h (random sequences of the catalogue, client, lending, return and
-// reservation operations, with long names, control bytes and numbers at the 16-bit limits).
+// Scenariusz.h (random sequences of the catalogue, client, lending, return and reservation
+// operations, with long names, control bytes and numbers at the 16-bit limits).
 //
 // For every scenario a fresh child process runs the operations on the five registers, checks
 // their links, prints them and saves them as demo_zapis does ("prob1.txt"); a second fresh child
@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "Scenariusz_biblioteki.h"
+#include "Scenariusz.h"
 #include "Spojnosc.h"
 #include "Test_w_folderze.h"
 #include "Zarodek.h"

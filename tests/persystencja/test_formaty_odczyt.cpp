@@ -264,7 +264,8 @@ TEST_F(TekstyZBajtamiSterujacymi, ZapisIOdczytZachowujaBajty) {
     TTytul zrodlo(teksty[0], teksty[1], teksty[2], &pozycje, &rezerwacje);
     zrodlo.Nadaj_obiekt_ID(7);
     const std::string zapis_tytulu = Zapis<Format_tytulu>(zrodlo);
-    EXPECT_EQ(zapis_tytulu, Naglowek("TTytul", 7) + Linie({std::string("<") + teksty[0], teksty[1], teksty[2]}) + KONIEC_DEF);
+    EXPECT_EQ(zapis_tytulu,
+              Naglowek("TTytul", 7) + Linie({std::string("<") + teksty[0], teksty[1], teksty[2]}) + KONIEC_DEF);
     TTytul tytul_wczytany("", "", "", &pozycje, &rezerwacje);
     EXPECT_EQ(Odczyt<Format_tytulu>(tytul_wczytany, zapis_tytulu + NASTEPNA_DEF, &tablica), NASTEPNA_DEF);
     EXPECT_STREQ(tytul_wczytany.Podaj_nazwe(), teksty[0]);

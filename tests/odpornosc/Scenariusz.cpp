@@ -1,4 +1,4 @@
-#include "Scenariusz_biblioteki.h"
+#include "Scenariusz.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,7 +34,9 @@ std::string Tekst(const Scenariusz& s, const Operacja& o, std::size_t ktory) {
     return s.teksty[ktory % s.teksty.size()] + o.dopisek;
 }
 
-std::int16_t Liczba(const Scenariusz& s, std::size_t ktora) { return s.liczby[ktora % s.liczby.size()]; }
+std::int16_t Liczba(const Scenariusz& s, std::size_t ktora) {
+    return s.liczby[ktora % s.liczby.size()];
+}
 
 // One step of an operation: the call it makes, as text for the scenario's description, and the
 // call itself.
@@ -65,8 +67,7 @@ std::vector<Krok> Kroki(const Scenariusz& s, const Operacja& o) {
             kroki.push_back({opis("0"), [wywolanie] { wywolanie(0); }});
             return;
         }
-        kroki.push_back({"for (int16_t i = 0; i < " + std::to_string(ile) + "; ++i) " + opis("i"),
-                         [wywolanie, ile] {
+        kroki.push_back({"for (int16_t i = 0; i < " + std::to_string(ile) + "; ++i) " + opis("i"), [wywolanie, ile] {
                              for (std::int16_t i = 0; i < ile; ++i) {
                                  wywolanie(i);
                              }
@@ -82,19 +83,28 @@ std::vector<Krok> Kroki(const Scenariusz& s, const Operacja& o) {
     const std::function<void()> klienci_wg_nazwiska = [] { Klienci.Sortuj(Porownaj_wg_Nazwiska); };
     switch (o.rodzaj) {
         case Rodzaj_operacji::Wstaw_tytul:
-            operacja([&](const std::string&) { return "Wstaw_tytul(" + Jako_literal(t1) + ", " + Jako_literal(t2) + ", " + Jako_literal(t3) + ")"; },
-                     [=](std::int16_t) { Wstaw_tytul(t1.c_str(), t2.c_str(), t3.c_str()); });
+            operacja(
+                [&](const std::string&) {
+                    return "Wstaw_tytul(" + Jako_literal(t1) + ", " + Jako_literal(t2) + ", " + Jako_literal(t3) + ")";
+                },
+                [=](std::int16_t) { Wstaw_tytul(t1.c_str(), t2.c_str(), t3.c_str()); });
             break;
         case Rodzaj_operacji::Zwieksz_zasob:
             sortuj("Zasoby", zasoby);
-            operacja([&](const std::string& i) { return "Zwieksz_zasob(" + Jako_literal(t1) + ", " + plus_tekst(n1, i) + ")"; },
-                     [=](std::int16_t i) { Zwieksz_zasob(t1.c_str(), plus(n1, i)); });
+            operacja(
+                [&](const std::string& i) {
+                    return "Zwieksz_zasob(" + Jako_literal(t1) + ", " + plus_tekst(n1, i) + ")";
+                },
+                [=](std::int16_t i) { Zwieksz_zasob(t1.c_str(), plus(n1, i)); });
             break;
         case Rodzaj_operacji::Zmniejsz_zasob:
             sortuj("Zasoby", zasoby);
             sortuj("Pozycje", pozycje);
-            operacja([&](const std::string& i) { return "Zmniejsz_zasob(" + Jako_literal(t1) + ", " + plus_tekst(n1, i) + ")"; },
-                     [=](std::int16_t i) { Zmniejsz_zasob(t1.c_str(), plus(n1, i)); });
+            operacja(
+                [&](const std::string& i) {
+                    return "Zmniejsz_zasob(" + Jako_literal(t1) + ", " + plus_tekst(n1, i) + ")";
+                },
+                [=](std::int16_t i) { Zmniejsz_zasob(t1.c_str(), plus(n1, i)); });
             break;
         case Rodzaj_operacji::Szukaj_wyswietl_zasob:
             sortuj("Zasoby", zasoby);
@@ -104,8 +114,8 @@ std::vector<Krok> Kroki(const Scenariusz& s, const Operacja& o) {
         case Rodzaj_operacji::Wstaw_klienta:
             operacja(
                 [&](const std::string& i) {
-                    return "Wstaw_klienta(" + Jako_literal(t1) + ", " + Jako_literal(t2) + ", " + Jako_literal(t3) + ", " + Jako_literal(t2) +
-                           ", " + plus_tekst(n1, i) + ")";
+                    return "Wstaw_klienta(" + Jako_literal(t1) + ", " + Jako_literal(t2) + ", " + Jako_literal(t3) +
+                           ", " + Jako_literal(t2) + ", " + plus_tekst(n1, i) + ")";
                 },
                 [=](std::int16_t i) { Wstaw_klienta(t1.c_str(), t2.c_str(), t3.c_str(), t2.c_str(), plus(n1, i)); });
             break;
@@ -122,13 +132,18 @@ std::vector<Krok> Kroki(const Scenariusz& s, const Operacja& o) {
         case Rodzaj_operacji::Wypozycz_zasob:
             sortuj("Zasoby", zasoby);
             sortuj("Klienci wg numeru", klienci_wg_numeru);
-            operacja([&](const std::string&) { return "Wypozycz_zasob(" + std::to_string(n1) + ", " + Jako_literal(t1) + ")"; },
-                     [=](std::int16_t) { Wypozycz_zasob(n1, t1.c_str()); });
+            operacja(
+                [&](const std::string&) {
+                    return "Wypozycz_zasob(" + std::to_string(n1) + ", " + Jako_literal(t1) + ")";
+                },
+                [=](std::int16_t) { Wypozycz_zasob(n1, t1.c_str()); });
             break;
         case Rodzaj_operacji::Zwroc_zasob:
             sortuj("Klienci wg numeru", klienci_wg_numeru);
             operacja(
-                [&](const std::string& i) { return "Zwroc_zasob(" + std::to_string(n1) + ", " + plus_tekst(n2, i) + ")"; },
+                [&](const std::string& i) {
+                    return "Zwroc_zasob(" + std::to_string(n1) + ", " + plus_tekst(n2, i) + ")";
+                },
                 [=](std::int16_t i) { Zwroc_zasob(n1, plus(n2, i)); });
             break;
         case Rodzaj_operacji::Wypozycz_zasob_lub_zarezerwuj:
@@ -163,17 +178,17 @@ rc::Gen<char> Znak() {
     // Mostly letters and digits, so that names repeat; now and then any byte but white space.
     return rc::gen::weightedOneOf<char>({
         {6, rc::gen::elementOf(std::string("ABCabc0123_xyz"))},
-        {1, rc::gen::map(rc::gen::suchThat(rc::gen::inRange(1, 256),
-                                           [](int b) { return b != ' ' && (b < '\t' || b > '\r'); }),
-                         [](int b) { return static_cast<char>(b); })},
+        {1, rc::gen::map(
+                rc::gen::suchThat(rc::gen::inRange(1, 256), [](int b) { return b != ' ' && (b < '\t' || b > '\r'); }),
+                [](int b) { return static_cast<char>(b); })},
     });
 }
 
 rc::Gen<std::string> Slowo() {
-    return rc::gen::mapcat(rc::gen::weightedOneOf<int>({{3, rc::gen::inRange(1, 8)},
-                                                        {2, rc::gen::inRange(17, 23)},
-                                                        {1, rc::gen::inRange(23, 41)}}),
-                           [](int dlugosc) { return rc::gen::container<std::string>(dlugosc, Znak()); });
+    return rc::gen::mapcat(
+        rc::gen::weightedOneOf<int>(
+            {{3, rc::gen::inRange(1, 8)}, {2, rc::gen::inRange(17, 23)}, {1, rc::gen::inRange(23, 41)}}),
+        [](int dlugosc) { return rc::gen::container<std::string>(dlugosc, Znak()); });
 }
 
 rc::Gen<std::int16_t> Losowa_liczba() {
@@ -210,8 +225,8 @@ rc::Gen<Operacja> Losowa_operacja() {
         pozycja, pozycja, pozycja, pozycja, pozycja,
         rc::gen::weightedOneOf<std::string>({{6, rc::gen::just(std::string())}, {1, Slowo()}}),
         rc::gen::weightedElement<bool>({{9, true}, {1, false}}),
-        rc::gen::weightedOneOf<std::int16_t>({{16, rc::gen::just(std::int16_t{1})},
-                                              {1, rc::gen::inRange<std::int16_t>(2, 60)}}));
+        rc::gen::weightedOneOf<std::int16_t>(
+            {{16, rc::gen::just(std::int16_t{1})}, {1, rc::gen::inRange<std::int16_t>(2, 60)}}));
 }
 
 }  // namespace
@@ -256,7 +271,9 @@ void showValue(const Scenariusz& s, std::ostream& os) {
 namespace {
 
 // A text as its length, a colon and its bytes.
-void Pisz_tekst(std::ostream& wy, const std::string& tekst) { wy << ' ' << tekst.size() << ':' << tekst; }
+void Pisz_tekst(std::ostream& wy, const std::string& tekst) {
+    wy << ' ' << tekst.size() << ':' << tekst;
+}
 
 std::string Czytaj_tekst(std::istream& we) {
     std::size_t dlugosc = 0;

@@ -55,8 +55,8 @@ struct Operacja {
 };
 
 struct Scenariusz {
-    std::vector<std::string> teksty;    // never empty
-    std::vector<std::int16_t> liczby;   // never empty
+    std::vector<std::string> teksty;   // never empty
+    std::vector<std::int16_t> liczby;  // never empty
     std::vector<Operacja> operacje;
 };
 
