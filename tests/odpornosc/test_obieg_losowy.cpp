@@ -10,7 +10,9 @@
 // printouts hold no control byte but the line ends, and in both processes every link is
 // consistent: every copy has a title, a lent copy and its loan name each other, every loan has a
 // copy and a client, every reservation a title and a client, and every link points at an element
-// of the register of its class. At least 1000 scenarios run; the output counts them by tag.
+// of the register of its class. When the save is refused, the library must be one that the object
+// table cannot hold, and no file may be left. At least 1000 scenarios run; the output counts them
+// by tag.
 //
 // Replaying a failure: the test prints "Using configuration: seed=N" as it starts, and for a
 // failure the smallest scenario it found (as the calls it makes) and a line with
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -43,13 +46,6 @@
 namespace {
 
 constexpr int NAJMNIEJ_SCENARIUSZY = 1000;
-
-// A save must be refused when the walk of the registers dropped registrations (more objects than
-// the table's 100 entries): the file would hold only the first 100, and the load could not give
-// the library back. Until Zapisz refuses such a save, a scenario saved although registrations were
-// dropped is not checked further and is counted under its own tag in the test's output.
-// TODO: set to true once Zapisz refuses a table that dropped registrations.
-constexpr bool SPRAWDZ_ZAPIS_Z_ODRZUCONYMI = false;
 
 // What only the round trip's own checks add to Niespojnosc_rejestrow: the links that a library
 // built by the operations always has, and the copy and its loan naming each other.
@@ -99,7 +95,7 @@ std::string Bajt_sterujacy(const std::string& wydruk) {
 
 // In the first child: the library of the scenario in "scenariusz.txt", checked, printed to
 // "wydruk1.txt" and saved as demo_zapis saves it; "zapis.txt" receives Zapisz's result, the
-// dropped registrations and the number of objects (the registers and their elements).
+// number of objects (the registers and their elements) and the reason of a refused save.
 std::string Zbuduj_i_zapisz() {
     konsola::Nadaj_czekanie(Bez_czekania);
     const Scenariusz s = Z_bajtow(Czytaj_plik("scenariusz.txt"));
@@ -116,8 +112,7 @@ std::string Zbuduj_i_zapisz() {
     const int zapis = tablica_obiektow.Zapisz("prob1.txt");
     const int obiekty = 5 + Zasoby.Podaj_ile() + Pozycje.Podaj_ile() + Klienci.Podaj_ile() + Wypozyczenia.Podaj_ile() +
                         Rezerwacje.Podaj_ile();
-    Pisz_plik("zapis.txt", std::to_string(zapis) + " " + std::to_string(tablica_obiektow.Podaj_odrzucone()) + " " +
-                               std::to_string(obiekty));
+    Pisz_plik("zapis.txt", std::to_string(zapis) + " " + std::to_string(obiekty) + " " + tablica_obiektow.Podaj_powod());
     Wyczysc_rejestry();
     return blad.empty() ? std::string() : "before the save: " + blad;
 }
@@ -178,6 +173,18 @@ protected:
 
     std::string Plik(const char* nazwa) const { return folder + "/" + nazwa; }
 
+    // The names in the folder that a save to "prob1.txt" may leave, the temporary files included.
+    std::string Pliki_zapisu() const {
+        std::string nazwy;
+        for (const auto& wpis : std::filesystem::directory_iterator(folder)) {
+            const std::string nazwa = wpis.path().filename().string();
+            if (nazwa.rfind("prob1.txt", 0) == 0) {
+                nazwy += nazwa + " ";
+            }
+        }
+        return nazwy;
+    }
+
     void Sprawdz(const Scenariusz& s) {
         for (const char* nazwa : {"prob1.txt", "prob2.txt", "wydruk1.txt", "wydruk2.txt", "zapis.txt"}) {
             std::remove(Plik(nazwa).c_str());
@@ -190,17 +197,22 @@ protected:
         if (!budowa.Poprawny()) {
             RC_FAIL("building and saving: " + budowa.opis);
         }
-        int zapis = -1, odrzucone = -1, obiekty = -1;
-        std::istringstream(Czytaj_plik(Plik("zapis.txt"))) >> zapis >> odrzucone >> obiekty;
+        int zapis = -1, obiekty = -1;
+        std::string powod;
+        std::istringstream wynik_zapisu(Czytaj_plik(Plik("zapis.txt")));
+        wynik_zapisu >> zapis >> obiekty;
+        std::getline(wynik_zapisu >> std::ws, powod);
         const std::string wydruk1 = Czytaj_plik(Plik("wydruk1.txt"));
         RC_ASSERT(Bajt_sterujacy(wydruk1) == std::string());
-        RC_TAG(obiekty > Tablica_obiektow::MAX_OB ? "more objects than the table holds" : "a library the table holds");
+        const bool za_duza = obiekty > Tablica_obiektow::MAX_OB;
+        RC_TAG(za_duza ? "more objects than the table holds" : "a library the table holds");
         if (zapis != 1) {
+            // Only a library the table cannot hold is refused, and a refused save leaves no file.
             RC_TAG("save refused");
-            return;
-        }
-        if (odrzucone > 0 && !SPRAWDZ_ZAPIS_Z_ODRZUCONYMI) {
-            RC_TAG("saved with dropped registrations: not checked until the save refuses it");
+            if (!za_duza) {
+                RC_FAIL("the save of a library of " + std::to_string(obiekty) + " objects was refused: " + powod);
+            }
+            RC_ASSERT(Pliki_zapisu() == std::string());
             return;
         }
         const Wynik_dziecka odczyt = zarodek->Uruchom(WCZYTAJ);
