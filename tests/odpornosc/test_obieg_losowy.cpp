@@ -21,8 +21,10 @@
 //     RC_PARAMS="reproduce=..." build/default/tests/odpornosc/test_obieg_losowy
 // The first runs the same scenarios again in the same order, the second the failing one alone.
 // max_success=N in RC_PARAMS runs more scenarios (never fewer than 1000).
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -38,9 +40,10 @@
 #include "Spojnosc.h"
 #include "Test_w_folderze.h"
 #include "Zarodek.h"
+#include "konsola/Deskryptory.h"
 #include "konsola/Konsola.h"
-#include "programy/Mapa_programu.h"
 #include "programy/Rejestry.h"
+#include "programy/Skrypt_zapisu.h"
 #include "trwalosc/Tablica_obiektow.h"
 
 namespace {
@@ -94,25 +97,25 @@ std::string Bajt_sterujacy(const std::string& wydruk) {
 }
 
 // In the first child: the library of the scenario in "scenariusz.txt", checked, printed to
-// "wydruk1.txt" and saved as demo_zapis saves it; "zapis.txt" receives Zapisz's result, the
-// number of objects (the registers and their elements) and the reason of a refused save.
+// "wydruk1.txt" and saved as demo_zapis saves it; "zapis.txt" receives Zapisz's result and the
+// number of objects (the registers and their elements), "bledy_zapisu.txt" what the save reported
+// on standard error.
 std::string Zbuduj_i_zapisz() {
     konsola::Nadaj_czekanie(Bez_czekania);
     const Scenariusz s = Z_bajtow(Czytaj_plik("scenariusz.txt"));
     Wykonaj(s);
     const std::string blad = Niespojnosc_powiazan();
     Pisz_plik("wydruk1.txt", Wydruk_rejestrow());
-    Tablica_obiektow tablica_obiektow;
-    tablica_obiektow.Nadaj_mape_klas(Podaj_mape_bibl());
-    Zasoby.Zarejestruj_w_tablicy(&tablica_obiektow);
-    Pozycje.Zarejestruj_w_tablicy(&tablica_obiektow);
-    Klienci.Zarejestruj_w_tablicy(&tablica_obiektow);
-    Wypozyczenia.Zarejestruj_w_tablicy(&tablica_obiektow);
-    Rezerwacje.Zarejestruj_w_tablicy(&tablica_obiektow);
-    const int zapis = tablica_obiektow.Zapisz("prob1.txt");
+    int zapis = 0;
+    {
+        const int bledy = open("bledy_zapisu.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const Przekierowanie wyjscie_bledow(STDERR_FILENO, bledy);
+        close(bledy);
+        zapis = Zapisz_biblioteke("test_obieg_losowy", "prob1.txt");
+    }
     const int obiekty = 5 + Zasoby.Podaj_ile() + Pozycje.Podaj_ile() + Klienci.Podaj_ile() + Wypozyczenia.Podaj_ile() +
                         Rezerwacje.Podaj_ile();
-    Pisz_plik("zapis.txt", std::to_string(zapis) + " " + std::to_string(obiekty) + " " + tablica_obiektow.Podaj_powod());
+    Pisz_plik("zapis.txt", std::to_string(zapis) + " " + std::to_string(obiekty));
     Wyczysc_rejestry();
     return blad.empty() ? std::string() : "before the save: " + blad;
 }
@@ -186,7 +189,8 @@ protected:
     }
 
     void Sprawdz(const Scenariusz& s) {
-        for (const char* nazwa : {"prob1.txt", "prob2.txt", "wydruk1.txt", "wydruk2.txt", "zapis.txt"}) {
+        for (const char* nazwa :
+             {"prob1.txt", "prob2.txt", "wydruk1.txt", "wydruk2.txt", "zapis.txt", "bledy_zapisu.txt"}) {
             std::remove(Plik(nazwa).c_str());
         }
         const std::string bajty = Na_bajty(s);
@@ -198,10 +202,7 @@ protected:
             RC_FAIL("building and saving: " + budowa.opis);
         }
         int zapis = -1, obiekty = -1;
-        std::string powod;
-        std::istringstream wynik_zapisu(Czytaj_plik(Plik("zapis.txt")));
-        wynik_zapisu >> zapis >> obiekty;
-        std::getline(wynik_zapisu >> std::ws, powod);
+        std::istringstream(Czytaj_plik(Plik("zapis.txt"))) >> zapis >> obiekty;
         const std::string wydruk1 = Czytaj_plik(Plik("wydruk1.txt"));
         RC_ASSERT(Bajt_sterujacy(wydruk1) == std::string());
         const bool za_duza = obiekty > Tablica_obiektow::MAX_OB;
@@ -210,7 +211,8 @@ protected:
             // Only a library the table cannot hold is refused, and a refused save leaves no file.
             RC_TAG("save refused");
             if (!za_duza) {
-                RC_FAIL("the save of a library of " + std::to_string(obiekty) + " objects was refused: " + powod);
+                RC_FAIL("the save of a library of " + std::to_string(obiekty) +
+                        " objects was refused: " + Czytaj_plik(Plik("bledy_zapisu.txt")));
             }
             RC_ASSERT(Pliki_zapisu() == std::string());
             return;
