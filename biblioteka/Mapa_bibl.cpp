@@ -2,11 +2,6 @@
 
 #include <new>
 
-#include "biblioteka/TDane_klienta.h"
-#include "biblioteka/TPozycja.h"
-#include "biblioteka/TRezerwacja.h"
-#include "biblioteka/TTytul.h"
-#include "biblioteka/TWypozyczenie.h"
 #include "format_tekstu/Format_klienta.h"
 #include "format_tekstu/Format_kolekcji.h"
 #include "format_tekstu/Format_pozycji.h"
@@ -14,12 +9,11 @@
 #include "format_tekstu/Format_tablicy_obiektow.h"
 #include "format_tekstu/Format_tytulu.h"
 #include "format_tekstu/Format_wypozyczenia.h"
-#include "programy/Rejestry.h"
 #include "trwalosc/Tablica_obiektow.h"
 
 Mapa_bibl::Liczniki Mapa_bibl::liczniki;
 
-Mapa_bibl::Mapa_bibl() {
+Mapa_bibl::Mapa_bibl(const Rejestry& _rejestry) : rejestry(_rejestry) {
     // In ascending class code; the first format that cannot be made ends the list, so the codes
     // stay gapless and a save or load that needs a missing format is refused by the table.
     Dodaj_format(new (std::nothrow) Format_tablicy_obiektow) && Dodaj_format(new (std::nothrow) Format_kolekcji) &&
@@ -65,7 +59,8 @@ void Mapa_bibl::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, 
         case 1: {
             // A collection entry that the table refuses binds no register and renames none: the
             // next one binds the same register.
-            PDC_Obiekt* const kol[] = {&Zasoby, &Pozycje, &Klienci, &Wypozyczenia, &Rezerwacje};
+            PDC_Obiekt* const kol[] = {&rejestry.zasoby, &rejestry.pozycje, &rejestry.klienci, &rejestry.wypozyczenia,
+                                       &rejestry.rezerwacje};
             if (liczniki.ile < 5 && _tablica_obiektow->Zarejestruj_obiekt(ID_obiektu, kol[liczniki.ile]) == 1) {
                 kol[liczniki.ile]->Nadaj_obiekt_ID(ID_obiektu);
                 ++liczniki.ile;
@@ -73,32 +68,32 @@ void Mapa_bibl::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, 
             break;
         }
         case 2:
-            if (!Pelny(Zasoby)) {
-                Umiesc(new (std::nothrow) TTytul("", "", "", &Pozycje, &Rezerwacje), Zasoby, liczniki.t, ID_obiektu,
-                       _tablica_obiektow);
+            if (!Pelny(rejestry.zasoby)) {
+                Umiesc(new (std::nothrow) TTytul("", "", "", &rejestry.pozycje, &rejestry.rezerwacje), rejestry.zasoby,
+                       liczniki.t, ID_obiektu, _tablica_obiektow);
             }
             break;
         case 3:
-            if (!Pelny(Pozycje)) {
-                Umiesc(new (std::nothrow) TPozycja(0, nullptr, nullptr), Pozycje, liczniki.p, ID_obiektu,
+            if (!Pelny(rejestry.pozycje)) {
+                Umiesc(new (std::nothrow) TPozycja(0, nullptr, nullptr), rejestry.pozycje, liczniki.p, ID_obiektu,
                        _tablica_obiektow);
             }
             break;
         case 4:
-            if (!Pelny(Klienci)) {
-                Umiesc(new (std::nothrow) TDane_klienta(0, "", "", "", "", &Wypozyczenia, &Rezerwacje), Klienci,
-                       liczniki.k, ID_obiektu, _tablica_obiektow);
+            if (!Pelny(rejestry.klienci)) {
+                Umiesc(new (std::nothrow) TDane_klienta(0, "", "", "", "", &rejestry.wypozyczenia, &rejestry.rezerwacje),
+                       rejestry.klienci, liczniki.k, ID_obiektu, _tablica_obiektow);
             }
             break;
         case 5:
-            if (!Pelny(Wypozyczenia)) {
-                Umiesc(new (std::nothrow) TWypozyczenie(nullptr, nullptr), Wypozyczenia, liczniki.w, ID_obiektu,
+            if (!Pelny(rejestry.wypozyczenia)) {
+                Umiesc(new (std::nothrow) TWypozyczenie(nullptr, nullptr), rejestry.wypozyczenia, liczniki.w, ID_obiektu,
                        _tablica_obiektow);
             }
             break;
         case 6:
-            if (!Pelny(Rezerwacje)) {
-                Umiesc(new (std::nothrow) TRezerwacja(nullptr, nullptr), Rezerwacje, liczniki.r, ID_obiektu,
+            if (!Pelny(rejestry.rezerwacje)) {
+                Umiesc(new (std::nothrow) TRezerwacja(nullptr, nullptr), rejestry.rezerwacje, liczniki.r, ID_obiektu,
                        _tablica_obiektow);
             }
             break;
@@ -113,16 +108,16 @@ std::int32_t Mapa_bibl::Uzgodnij_powiazania(Tablica_obiektow*) {
     // destroyed object. Once every copy's link is part of a pair, a loan's link is kept exactly
     // when it names a copy that names it back, whatever the order of the two loops.
     std::int32_t porzucone = 0;
-    for (std::int16_t i = 0; i < Pozycje.Podaj_ile(); ++i) {
-        TPozycja* pozycja = Pozycje.Element(i);
+    for (std::int16_t i = 0; i < rejestry.pozycje.Podaj_ile(); ++i) {
+        TPozycja* pozycja = rejestry.pozycje.Element(i);
         const TWypozyczenie* wypozyczenie = pozycja->Podaj_wypozyczenie();
         if (wypozyczenie != nullptr && wypozyczenie->Podaj_pozycje() != pozycja) {
             pozycja->Nadaj_wypozyczenie(nullptr);
             ++porzucone;
         }
     }
-    for (std::int16_t i = 0; i < Wypozyczenia.Podaj_ile(); ++i) {
-        TWypozyczenie* wypozyczenie = Wypozyczenia.Element(i);
+    for (std::int16_t i = 0; i < rejestry.wypozyczenia.Podaj_ile(); ++i) {
+        TWypozyczenie* wypozyczenie = rejestry.wypozyczenia.Element(i);
         const TPozycja* pozycja = wypozyczenie->Podaj_pozycje();
         if (pozycja != nullptr && pozycja->Podaj_wypozyczenie() != wypozyczenie) {
             wypozyczenie->Nadaj_pozycje(nullptr);

@@ -1,14 +1,16 @@
 // The library's class map: the seven formats under class codes 0 (the object table), 1 (every
 // collection) and 2 to 6 (title, copy, client, loan, reservation), and the creation hook that
-// rebuilds the five global registers while a file is loaded. The n-th collection entry of a file
-// (n = 1..5) is taken to be Zasoby, Pozycje, Klienci, Wypozyczenia, Rezerwacje in turn; every
-// other object is created empty, given its saved id, appended to the register of its class and
-// registered in the table. The hook's counters live for the whole run: it serves one load per
-// run into registers that start empty. It never keeps an object it cannot place: a full
-// register (32767 elements) or a failed allocation skips the entry, an object is registered in
-// the table only once its register holds it, and one whose registration the table refuses
-// (its id already held, the table full) is taken out of its register again and destroyed; a
-// refused collection entry binds no register.
+// rebuilds, while a file is loaded, the five registers the map is handed (a program hands it its
+// own). The n-th collection entry of a file (n = 1..5) is taken to be the register of titles,
+// copies, clients, loans and reservations in turn; every other object is created empty, given its
+// saved id, appended to the register of its class and registered in the table, and a new title's
+// or client's collections are the registers. The hook's counters live for the whole run and are
+// shared by every map: the hook serves one load per run into registers that start empty. It
+// never keeps an object it cannot place: a full register (32767 elements) or a failed allocation
+// skips the entry, an object is registered in the table only once its register holds it, and one
+// whose registration the table refuses (its id already held, the table full) is taken out of its
+// register again and destroyed; a refused collection entry binds no register. The map borrows
+// the registers and, like every class map, never destroys its formats.
 //
 // After every load, Uzgodnij_powiazania makes the links between copies and loans agree: a copy
 // keeps its loan link only when that loan's copy link names the copy, and a loan keeps its copy
@@ -19,31 +21,52 @@
 
 #include <cstdint>
 
+#include "biblioteka/TDane_klienta.h"
+#include "biblioteka/TPozycja.h"
+#include "biblioteka/TRezerwacja.h"
+#include "biblioteka/TTytul.h"
+#include "biblioteka/TWypozyczenie.h"
+#include "kolekcje/TKol3.h"
 #include "trwalosc/Mapa_klas.h"
 
 class Mapa_bibl final : public Mapa_klas {
 public:
+    // The five registers the hook fills, in the order in which it binds a file's collections.
+    // They are borrowed: they must outlive the map, and they start empty for a load.
+    struct Rejestry {
+        TKol3<TTytul>& zasoby;
+        TKol3<TPozycja>& pozycje;
+        TKol3<TDane_klienta>& klienci;
+        TKol3<TWypozyczenie>& wypozyczenia;
+        TKol3<TRezerwacja>& rezerwacje;
+    };
+
     // What the creation hook has done so far in this run.
     struct Liczniki {
         std::int16_t ile = 0;  // collection entries bound to registers, 0 to 5
-        std::int16_t t = 0;    // titles placed: the next position in Zasoby
-        std::int16_t p = 0;    // copies placed: the next position in Pozycje
-        std::int16_t k = 0;    // clients placed: the next position in Klienci
-        std::int16_t w = 0;    // loans placed: the next position in Wypozyczenia
-        std::int16_t r = 0;    // reservations placed: the next position in Rezerwacje
+        std::int16_t t = 0;    // titles placed: the next position in zasoby
+        std::int16_t p = 0;    // copies placed: the next position in pozycje
+        std::int16_t k = 0;    // clients placed: the next position in klienci
+        std::int16_t w = 0;    // loans placed: the next position in wypozyczenia
+        std::int16_t r = 0;    // reservations placed: the next position in rezerwacje
     };
 
-    Mapa_bibl();
+    // Registers the seven formats; the hook will fill `_rejestry`.
+    explicit Mapa_bibl(const Rejestry& _rejestry);
     ~Mapa_bibl() override = default;
 
+    // The table's own class code: 0.
     std::int16_t Kod_klasy_tablicy() override { return 0; }
+    // Creates, registers and places the object of one entry of a file's table section.
     void Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, Tablica_obiektow* _tablica_obiektow) override;
     // Makes null every link between a copy and a loan of the registers that the other side does
     // not return; the number of links made null.
     std::int32_t Uzgodnij_powiazania(Tablica_obiektow* _tablica_obiektow) override;
 
+    // The counters of the creation hook, shared by every map of the run.
     static const Liczniki& Podaj_liczniki() { return liczniki; }
 
 private:
+    const Rejestry rejestry;
     static Liczniki liczniki;
 };

@@ -14,3 +14,5 @@ void Wyczysc_rejestry() {
     Klienci.Usun_kolekcje();
     Zasoby.Usun_kolekcje();
 }
+
+Mapa_bibl::Rejestry Podaj_rejestry() { return {Zasoby, Pozycje, Klienci, Wypozyczenia, Rezerwacje}; }

@@ -7,6 +7,7 @@
 // destroys none of its elements: a program clears them with Usun_kolekcje before it ends.
 #pragma once
 
+#include "biblioteka/Mapa_bibl.h"
 #include "biblioteka/TDane_klienta.h"
 #include "biblioteka/TPozycja.h"
 #include "biblioteka/TRezerwacja.h"
@@ -23,3 +24,5 @@ extern TKol3<TRezerwacja> Rezerwacje;      // id 5: all reservations
 // Clears the registers with Usun_kolekcje, destroying every element, in the order Rezerwacje,
 // Wypozyczenia, Pozycje, Klienci, Zasoby.
 void Wyczysc_rejestry();
+// The five registers as the library's class map is handed them, for a map that loads into them.
+Mapa_bibl::Rejestry Podaj_rejestry();

@@ -12,7 +12,7 @@
 #include "biblioteka/Mapa_bibl.h"
 #include "programy/Rejestry.h"
 
-// A library class map whose formats are released when it ends.
+// A library class map over the five registers whose formats are released when it ends.
 class Mapa_wlasna {
 public:
     Mapa_wlasna() = default;
@@ -24,7 +24,7 @@ public:
     Mapa_wlasna(const Mapa_wlasna&) = delete;
     Mapa_wlasna& operator=(const Mapa_wlasna&) = delete;
 
-    Mapa_bibl mapa;
+    Mapa_bibl mapa{Podaj_rejestry()};
 };
 
 // ile, t, p, k, w, r.
