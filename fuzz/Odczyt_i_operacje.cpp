@@ -1,14 +1,14 @@
-// The fuzzing target: demo_odczyt's load of "prob1.txt" and its resave to "prob2.txt", then
-// ordinary operations on what was loaded, chosen from the loaded objects themselves (returns of
-// the loans, removals of copies, new loans and reservations), a save of the result to
-// "prob3.txt", the printout of the registers and their clearing. Built with the sanitizers, a
-// link that a load left inconsistent shows up as an invalid access as soon as an operation or
-// the save follows it.
+// The fuzzing target: demo_odczyt's own run (Skrypt_odczytu) with a step after its load of
+// "prob1.txt" and its resave to "prob2.txt": ordinary operations on what was loaded, chosen from
+// the loaded objects themselves (returns of the loans, removals of copies, new loans and
+// reservations) and a save of the result to "prob3.txt"; the script then prints the registers,
+// clears them and waits for a key (at once: standard input is empty). Built with the
+// sanitizers, a link that a load left inconsistent shows up as an invalid access as soon as an
+// operation or the save follows it.
 #include <cstdint>
 #include <ios>
 
 #include "biblioteka/Tekst.h"
-#include "programy/Komunikaty.h"
 #include "programy/Operacje_katalogu.h"
 #include "programy/Operacje_wypozyczen.h"
 #include "programy/Rejestry.h"
@@ -83,17 +83,9 @@ void Wypozycz_i_zarezerwuj() {
     }
 }
 
-}  // namespace
-
-int main() {
-    Ignoruj_sygnaly_zapisu();
-    std::ios_base::sync_with_stdio(false);
-    {
-        Tablica_obiektow tablica_obiektow;
-        Wczytaj_biblioteke(tablica_obiektow);
-        Zapisz_zglaszajac(tablica_obiektow, DEMO_ODCZYT, "prob2.txt");
-    }
-
+// The operations, run by demo_odczyt's script on what it loaded and resaved, before it prints
+// and clears the registers.
+void Operacje(Tablica_obiektow&, int) {
     // The searches of the operations need the registers sorted, as the build-and-save program
     // sorts them.
     Zasoby.Sortuj(Porownaj_wg_Tytulu);
@@ -108,8 +100,15 @@ int main() {
     Zwroc_wypozyczenia();
     Usun_pozycje();
     Zapisz_biblioteke(DEMO_ODCZYT, "prob3.txt");
+}
 
-    Drukuj_rejestry();
-    Wyczysc_rejestry();
+}  // namespace
+
+int main() {
+    Ignoruj_sygnaly_zapisu();
+    std::ios_base::sync_with_stdio(false);
+    // A damaged file that loads nothing is no finding: the status stays 0 for the fuzzer's
+    // replays, which count any other status as a failure.
+    Skrypt_odczytu(Operacje);
     return 0;
 }

@@ -11,10 +11,7 @@
 #include "programy/Wydruk.h"
 #include "trwalosc/Tablica_obiektow.h"
 
-int Wczytaj_biblioteke(Tablica_obiektow& tablica) {
-    tablica.Nadaj_mape_klas(Podaj_mape_bibl());
-    return Wczytaj_zglaszajac(tablica, DEMO_ODCZYT, "prob1.txt");
-}
+namespace {
 
 void Drukuj_rejestry() {
     std::cout << "\nZasoby\n";
@@ -29,13 +26,20 @@ void Drukuj_rejestry() {
     Drukuj_rejestr(Rezerwacje);
 }
 
-int Skrypt_odczytu() {
+}  // namespace
+
+int Skrypt_odczytu(Krok_po_odczycie krok) {
     konsola::Wyczysc_ekran();
 
     // The table as the load leaves it is saved at once: the same entries in the same order.
     Tablica_obiektow tablica_obiektow;
-    const int wczytany = Wczytaj_biblioteke(tablica_obiektow);
+    tablica_obiektow.Nadaj_mape_klas(Podaj_mape_bibl());
+    const int wczytany = Wczytaj_zglaszajac(tablica_obiektow, DEMO_ODCZYT, "prob1.txt");
     const int zapisany = Zapisz_zglaszajac(tablica_obiektow, DEMO_ODCZYT, "prob2.txt");
+
+    if (krok != nullptr) {
+        krok(tablica_obiektow, wczytany);
+    }
 
     Drukuj_rejestry();
 

@@ -1,19 +1,13 @@
-// The script of the build-and-save program: fills the five registers through a fixed sequence of
-// catalogue, client, lending and reservation operations, prints the registers after each phase,
-// saves the whole library to "prob1.txt", clears the registers and waits for a key.
+// The script of the build-and-save program: builds the script's library in the five registers
+// (programy/Biblioteka_skryptu.h), printing the registers after each phase, saves the whole
+// library to "prob1.txt", clears the registers and waits for a key.
 #include "programy/Skrypt_zapisu.h"
 
-#include <cstdint>
-#include <iostream>
-
 #include "konsola/Konsola.h"
+#include "programy/Biblioteka_skryptu.h"
 #include "programy/Komunikaty.h"
 #include "programy/Mapa_programu.h"
-#include "programy/Operacje_katalogu.h"
-#include "programy/Operacje_klientow.h"
-#include "programy/Operacje_wypozyczen.h"
 #include "programy/Rejestry.h"
-#include "programy/Wydruk.h"
 #include "trwalosc/Tablica_obiektow.h"
 
 int Zapisz_biblioteke(const char* program, const char* plik) {
@@ -30,69 +24,7 @@ int Zapisz_biblioteke(const char* program, const char* plik) {
 int Skrypt_zapisu() {
     konsola::Wyczysc_ekran();
 
-    // Catalogue: four titles, sorted by name before the first search; copies are numbered
-    // across the whole library, so the second copy number 1 is refused.
-    Wstaw_tytul("Tytul4", "4", "4");
-    Wstaw_tytul("Tytul1", "1", "1");
-    Wstaw_tytul("Tytul3", "3", "3");
-    Wstaw_tytul("Tytul2", "2", "2");
-    Drukuj_rejestr(Zasoby);
-    Zasoby.Sortuj(Porownaj_wg_Tytulu);
-    Drukuj_rejestr(Zasoby);
-    Szukaj_wyswietl_zasob("Tytul1");
-    Szukaj_wyswietl_zasob("Tytul2");
-    Szukaj_wyswietl_zasob("Tytul5");
-    Zwieksz_zasob("Tytul1", 1);
-    Zwieksz_zasob("Tytul2", 1);
-    Zwieksz_zasob("Tytul8", 2);
-    Zwieksz_zasob("Tytul2", 2);
-    Zwieksz_zasob("Tytul3", 3);
-    Zwieksz_zasob("Tytul4", 4);
-    Zwieksz_zasob("Tytul1", 5);
-    Drukuj_rejestr(Pozycje);
-    // The copy register is not yet sorted by number, so this finds nothing to remove.
-    Zmniejsz_zasob("Tytul1", 1);
-    Drukuj_rejestr(Pozycje);
-    Pozycje.Sortuj(Porownaj_wg_Numeru);
-    Drukuj_rejestr(Pozycje);
-
-    // Clients: the second client number 2 is refused; searched by surname, then by number.
-    Wstaw_klienta("Gryzecki", "1", "1", "1", 2);
-    Wstaw_klienta("Iksak", "2", "2", "2", 2);
-    Wstaw_klienta("Betacki", "3", "3", "3", 1);
-    Wstaw_klienta("Trelicz", "4", "4", "4", 3);
-    Drukuj_rejestr(Klienci);
-    Klienci.Sortuj(Porownaj_wg_Nazwiska);
-    Drukuj_rejestr(Klienci);
-    Szukaj_wyswietl("Gryzecki");
-    Szukaj_wyswietl("Trelicz");
-    Szukaj_wyswietl("Gryze");
-    Klienci.Sortuj(Porownaj_wg_Numeru);
-    Drukuj_rejestr(Klienci);
-    Szukaj_wyswietl(std::int16_t{1});
-    Szukaj_wyswietl(std::int16_t{3});
-    Szukaj_wyswietl(std::int16_t{4});
-
-    // Lending and return.
-    Wypozycz_zasob(2, "Tytul1");
-    Wypozycz_zasob(2, "Tytul2");
-    std::cout << "\nWypozyczenia" << std::endl;
-    Drukuj_rejestr(Wypozyczenia);
-    std::cout << "\nPozycje" << std::endl;
-    Drukuj_rejestr(Pozycje);
-    Zwroc_zasob(2, 5);
-    std::cout << "\nWypozyczenia po zwrocie" << std::endl;
-    Drukuj_rejestr(Wypozyczenia);
-    std::cout << "\nPozycje po zwrocie" << std::endl;
-    Drukuj_rejestr(Pozycje);
-
-    // Reservations: Tytul2 has no free copy; there is no client number 4.
-    Wypozycz_zasob_lub_zarezerwuj(4, "Tytul2");
-    Wypozycz_zasob_lub_zarezerwuj(3, "Tytul2");
-    std::cout << "\nWypozyczenia\n";
-    Drukuj_rejestr(Wypozyczenia);
-    std::cout << "\nRezerwacje\n";
-    Drukuj_rejestr(Rezerwacje);
+    Zbuduj_biblioteke_skryptu();
 
     // Save: every register with its elements, in the order in which loading binds them again.
     const int zapisany = Zapisz_biblioteke("demo_zapis", "prob1.txt");

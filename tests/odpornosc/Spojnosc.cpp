@@ -4,18 +4,22 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 
 #include "biblioteka/Tekst.h"
 #include "konsola/Konsola.h"
-#include "programy/Mapa_programu.h"
 #include "programy/Rejestry.h"
+#include "programy/Skrypt_odczytu.h"
 #include "trwalosc/Tablica_obiektow.h"
+#include "wspolne/Przechwyt_wyjscia.h"
+#include "wspolne/Straz_czekania.h"
 
 namespace {
 
@@ -170,30 +174,74 @@ std::string Wydruk_rejestrow() {
 
 void Bez_czekania() {}
 
+namespace {
+
+// What one Wczytaj_jak_demo_odczyt has found so far, for the step and the key waits of the script.
+struct Odczyt_sprawdzany {
+    std::string (*dodatkowe)(const Tablica_obiektow&) = nullptr;
+    int wczytany = -1;
+    std::string blad;
+};
+
+Odczyt_sprawdzany odczyt;
+
+// Keeps the first fault, and shows it at once on the process's error output: a printout that
+// follows an inconsistent load may not live to return it.
+void Zglos(const std::string& blad) {
+    if (blad.empty() || !odczyt.blad.empty()) {
+        return;
+    }
+    odczyt.blad = blad;
+    std::fprintf(stderr, "after the load: %s\n", blad.c_str());
+}
+
+// The script's step: the registers and the table as the load and the resave left them.
+void Sprawdz_wczytane(Tablica_obiektow& tablica, int wczytany) {
+    odczyt.wczytany = wczytany;
+    Zglos(Niespojnosc(tablica));
+    if (odczyt.blad.empty() && odczyt.dodatkowe != nullptr) {
+        Zglos(odczyt.dodatkowe(tablica));
+    }
+}
+
+// Every key wait of the script's printout, and its last one after the clearing.
+void Sprawdz_przy_czekaniu() { Zglos(Niespojnosc_rejestrow()); }
+
+// The reason of a failed load in the script's message "demo_odczyt: prob1.txt: <reason>; nothing
+// loaded"; empty when there is no such message.
+std::string Powod_z_komunikatow(const std::string& komunikaty) {
+    const std::string poczatek = std::string(DEMO_ODCZYT) + ": prob1.txt: ";
+    const std::string koniec = "nothing loaded";
+    std::istringstream linie(komunikaty);
+    for (std::string linia; std::getline(linie, linia);) {
+        if (linia.rfind(poczatek, 0) == 0 && linia.size() >= poczatek.size() + koniec.size() &&
+            linia.compare(linia.size() - koniec.size(), koniec.size(), koniec) == 0) {
+            std::string powod = linia.substr(poczatek.size(), linia.size() - poczatek.size() - koniec.size());
+            return powod.size() >= 2 ? powod.substr(0, powod.size() - 2) : std::string();  // without its "; "
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string Wczytaj_jak_demo_odczyt(int* wynik, std::string (*dodatkowe)(const Tablica_obiektow&), std::string* powod) {
-    konsola::Nadaj_czekanie(Bez_czekania);
-    Tablica_obiektow tablica_obiektow;
-    tablica_obiektow.Nadaj_mape_klas(Podaj_mape_bibl());
-    const int odczyt = tablica_obiektow.Odczytaj("prob1.txt");
+    odczyt = Odczyt_sprawdzany{dodatkowe, -1, {}};
+    std::ostringstream komunikaty;
+    {
+        const Przechwyt_wyjscia wydruk;
+        const Straz_czekania czekanie(Sprawdz_przy_czekaniu);
+        std::streambuf* const poprzednie_bledy = std::cerr.rdbuf(komunikaty.rdbuf());
+        Skrypt_odczytu(Sprawdz_wczytane);
+        std::cerr.rdbuf(poprzednie_bledy);
+    }
     if (wynik != nullptr) {
-        *wynik = odczyt;
+        *wynik = odczyt.wczytany;
     }
     if (powod != nullptr) {
-        *powod = tablica_obiektow.Podaj_powod();
+        *powod = Powod_z_komunikatow(komunikaty.str());
     }
-    std::string blad = Niespojnosc(tablica_obiektow);
-    if (blad.empty()) {
-        tablica_obiektow.Zapisz("prob2.txt");
-        Wydruk_rejestrow();
-        std::ostringstream a;  // the collection printer too, with its key waits
-        a << Zasoby << Pozycje << Klienci << Wypozyczenia << Rezerwacje;
-        blad = Niespojnosc(tablica_obiektow);
-    }
-    if (blad.empty() && dodatkowe != nullptr) {
-        blad = dodatkowe(tablica_obiektow);
-    }
-    Wyczysc_rejestry();
-    return blad;
+    return odczyt.blad;
 }
 
 std::string Nowy_folder() {

@@ -2,8 +2,8 @@
 // held once, printable, its texts terminated within their fields, every link either null or
 // pointing to a live object of the right class, which is an element of that class's register,
 // and a copy and a loan link to each other only as a pair (each names the other).
-// Also the common steps of the tests: loading "prob1.txt" as demo_odczyt does, clearing the
-// registers (Wyczysc_rejestry of programy/Rejestry.h), and a temporary folder.
+// Also the common steps of the tests: demo_odczyt's own run on "prob1.txt" with these checks,
+// and a temporary folder.
 #pragma once
 
 #include <string>
@@ -17,11 +17,14 @@ std::string Niespojnosc(const Tablica_obiektow& tablica);
 // Every element of the five registers, printed with its own output operator (no key waits).
 std::string Wydruk_rejestrow();
 
-// Loads "prob1.txt" from the current folder into the empty registers as demo_odczyt does, checks
-// them, saves the table to "prob2.txt", prints and clears the registers. Returns the first fault
-// found, or an empty text. wynik receives Odczytaj's result and powod the table's reason;
-// `dodatkowe`, when given, runs on the loaded registers before they are cleared and returns a
-// fault of its own or an empty text.
+// Runs demo_odczyt's script (Skrypt_odczytu) in the current folder on the empty registers: it
+// loads "prob1.txt", saves the table to "prob2.txt", prints and clears the registers. Its step
+// checks the loaded registers and the table, and every key wait of its printout checks the
+// registers again; its output and its messages are kept from the console. Returns the first
+// fault found (also shown on the error output at once), or an empty text. wynik receives the
+// load's result and powod the reason the script gave for a load that failed (empty otherwise);
+// `dodatkowe`, when given, runs in the step after the checks, on the loaded registers before
+// their printout, and returns a fault of its own or an empty text.
 std::string Wczytaj_jak_demo_odczyt(int* wynik = nullptr, std::string (*dodatkowe)(const Tablica_obiektow&) = nullptr,
                                     std::string* powod = nullptr);
 

@@ -1,7 +1,7 @@
 // The whole library saved, loaded and saved again, each step in a process of its own as the two
-// programs run: one process builds the library the build-and-save program ends with and saves
-// it; a fresh process loads that file into the registers, checks every object and link, and
-// saves again; the two files are the same text.
+// programs run: one process builds the library of the build-and-save program's script and saves
+// it as that program does; a fresh process loads that file into the registers, checks every
+// object and link, and saves again; the two files are the same text.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,61 +10,20 @@
 
 #include "Mapa_testowa.h"
 #include "Pomocnicze.h"
+#include "programy/Biblioteka_skryptu.h"
+#include "programy/Skrypt_zapisu.h"
 #include "trwalosc/Tablica_obiektow.h"
+#include "wspolne/Liczone_czekanie.h"
+#include "wspolne/Przechwyt_wyjscia.h"
 #include "wspolne/Strumienie.h"
 
 namespace {
 
-TTytul* Dodaj_tytul(const char* nazwa, const char* autor, const char* ISBN) {
-    TTytul* tytul = new TTytul(nazwa, autor, ISBN, &Pozycje, &Rezerwacje);
-    if (Zasoby.Zmien(1) == 0 || Zasoby.Wstaw(tytul, 0) == 0) {
-        delete tytul;
-        return nullptr;
-    }
-    return tytul;
-}
-
-TDane_klienta* Dodaj_klienta(const char* nazwisko, const char* adres, std::int16_t numer) {
-    TDane_klienta* klient = new TDane_klienta(numer, nazwisko, adres, adres, adres, &Wypozyczenia, &Rezerwacje);
-    if (Klienci.Zmien(1) == 0 || Klienci.Wstaw(klient, 0) == 0) {
-        delete klient;
-        return nullptr;
-    }
-    return klient;
-}
-
-// The library as the build-and-save program leaves it, built in the same order so that the
-// objects take the same ids: titles Tytul4 (6), Tytul1 (7), Tytul3 (8), Tytul2 (9) sorted by
-// name; copies 1 to 5 (10 to 14) sorted by number; clients Gryzecki (2, id 15), Betacki (1, 16),
+// Checks the five registers against the script's library (programy/Biblioteka_skryptu.h), built
+// in a fresh process: titles Tytul4 (6), Tytul1 (7), Tytul3 (8), Tytul2 (9) sorted by name;
+// copies 1 to 5 (10 to 14) sorted by number; clients Gryzecki (2, id 15), Betacki (1, 16),
 // Trelicz (3, 17) sorted by number; copy 5 lent to Gryzecki (loan 18) and returned, copy 2 lent
 // to Gryzecki (loan 19); Tytul2 reserved by Trelicz (20).
-void Zbuduj_biblioteke() {
-    TTytul* t4 = Dodaj_tytul("Tytul4", "4", "4");
-    TTytul* t1 = Dodaj_tytul("Tytul1", "1", "1");
-    TTytul* t3 = Dodaj_tytul("Tytul3", "3", "3");
-    TTytul* t2 = Dodaj_tytul("Tytul2", "2", "2");
-    ASSERT_TRUE(t1 && t2 && t3 && t4);
-    Zasoby.Sortuj(Porownaj_wg_Tytulu);
-    t1->Wstaw_pozycje(nullptr, 1);
-    t2->Wstaw_pozycje(nullptr, 2);
-    t3->Wstaw_pozycje(nullptr, 3);
-    t4->Wstaw_pozycje(nullptr, 4);
-    t1->Wstaw_pozycje(nullptr, 5);
-    Pozycje.Sortuj(Porownaj_wg_Numeru);
-
-    TDane_klienta* gryzecki = Dodaj_klienta("Gryzecki", "1", 2);
-    Dodaj_klienta("Betacki", "3", 1);
-    TDane_klienta* trelicz = Dodaj_klienta("Trelicz", "4", 3);
-    ASSERT_TRUE(gryzecki && trelicz);
-    Klienci.Sortuj(Porownaj_wg_Numeru);
-
-    gryzecki->Dodaj_wypozyczenie(t1->Szukaj_pozycje());
-    gryzecki->Dodaj_wypozyczenie(t2->Szukaj_pozycje());
-    gryzecki->Usun_wypozyczenie(5);
-    trelicz->Dodaj_rezerwacje(t2);
-}
-
-// Checks the five registers against the library that Zbuduj_biblioteke builds.
 void Sprawdz_biblioteke() {
     EXPECT_EQ(Klienci.Podaj_obiekt_ID(), 1);
     EXPECT_EQ(Zasoby.Podaj_obiekt_ID(), 2);
@@ -164,17 +123,13 @@ TEST_F(Obieg_biblioteki, ZapisOdczytZapisDajeTenSamPlikIWszystkiePowiazania) {
     const std::string prob2 = Sciezka("prob2.txt");
 
     W_nowym_procesie([&] {
-        Zbuduj_biblioteke();
+        {
+            const Przechwyt_wyjscia wydruk;
+            const Liczone_czekanie klawisze;
+            Zbuduj_biblioteke_skryptu();
+        }
         Sprawdz_biblioteke();
-        Mapa_wlasna w;
-        Tablica_obiektow tablica;
-        tablica.Nadaj_mape_klas(&w.mapa);
-        Zasoby.Zarejestruj_w_tablicy(&tablica);
-        Pozycje.Zarejestruj_w_tablicy(&tablica);
-        Klienci.Zarejestruj_w_tablicy(&tablica);
-        Wypozyczenia.Zarejestruj_w_tablicy(&tablica);
-        Rezerwacje.Zarejestruj_w_tablicy(&tablica);
-        EXPECT_EQ(tablica.Zapisz(prob1.c_str()), 1);
+        EXPECT_EQ(Zapisz_biblioteke("test_obieg", prob1.c_str()), 1);
         Wyczysc_rejestry();
     });
     const std::string zapisany = Czytaj_plik(prob1);

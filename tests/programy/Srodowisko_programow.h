@@ -1,7 +1,7 @@
 // Helpers of the tests of the programs' shared module: a fixture that captures std::cout, counts
 // the key waits instead of waiting and, at the end of every test, clears the five global
 // registers and gives back the key wait and std::cout; the library state the lending part of
-// the script starts from; readers of what the registers hold; the texts that titles and clients
+// the script starts from, made by the script itself; readers of what the registers hold; the texts that titles and clients
 // print.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "programy/Biblioteka_skryptu.h"
 #include "programy/Operacje_katalogu.h"
 #include "programy/Operacje_klientow.h"
 #include "programy/Operacje_wypozyczen.h"
@@ -108,17 +109,16 @@ protected:
         Zwieksz_zasob("Tytul1", 5);
     }
 
-    // The state the script's lending part starts from: titles Tytul1..Tytul4 sorted by name;
-    // free copies 1 (Tytul1), 2 (Tytul2), 3 (Tytul3), 4 (Tytul4), 5 (Tytul1) sorted by number;
-    // clients Betacki (1), Gryzecki (2), Trelicz (3) sorted by number; no loans, no reservations.
-    static void Zbuduj_biblioteke() {
-        Zbuduj_katalog();
-        Dodaj_pozycje();
-        Pozycje.Sortuj(Porownaj_wg_Numeru);
-        Wstaw_klienta("Gryzecki", "1", "1", "1", 2);
-        Wstaw_klienta("Betacki", "3", "3", "3", 1);
-        Wstaw_klienta("Trelicz", "4", "4", "4", 3);
-        Klienci.Sortuj(Porownaj_wg_Numeru);
+    // The state the script's lending part starts from, made by the script's own catalogue and
+    // client phases (their printouts and key waits left out of what a test sees): titles
+    // Tytul1..Tytul4 sorted by name; free copies 1 (Tytul1), 2 (Tytul2), 3 (Tytul3), 4 (Tytul4),
+    // 5 (Tytul1) sorted by number; clients Betacki (1), Gryzecki (2), Trelicz (3) sorted by
+    // number; no loans, no reservations.
+    void Zbuduj_biblioteke() {
+        Faza_katalogu();
+        Faza_klientow();
+        Wydruk();
+        klawisze.Zeruj();
     }
 
     // Adds Tytul5, a title without any copy, keeping Zasoby sorted.
