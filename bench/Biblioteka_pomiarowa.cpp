@@ -36,7 +36,7 @@ void Rejestry_pomiarowe::Zbuduj() {
     for (int i = 0; i < TYTULY; ++i) {
         std::snprintf(a, sizeof a, "Tytul%d", i);
         std::snprintf(b, sizeof b, "Autor%d", i);
-        zasoby.Dodaj(new TTytul(a, b, "83-01-00000-0", &pozycje, &rezerwacje));
+        zasoby.Wstaw_nowy(new TTytul(a, b, "83-01-00000-0", &pozycje, &rezerwacje), zasoby.Podaj_ile());
     }
     // Copies numbered 1..30, spread over the titles; each title inserts its copy at the front.
     for (int i = 0; i < POZYCJE; ++i) {
@@ -45,8 +45,9 @@ void Rejestry_pomiarowe::Zbuduj() {
     for (int i = 0; i < KLIENCI; ++i) {
         std::snprintf(a, sizeof a, "Nazwisko%d", i);
         std::snprintf(b, sizeof b, "Ulica%d", i);
-        klienci.Dodaj(new TDane_klienta(static_cast<std::int16_t>(i + 1), a, b, "Miasto", "00-950", &wypozyczenia,
-                                        &rezerwacje));
+        klienci.Wstaw_nowy(new TDane_klienta(static_cast<std::int16_t>(i + 1), a, b, "Miasto", "00-950", &wypozyczenia,
+                                             &rezerwacje),
+                           klienci.Podaj_ile());
     }
     for (int i = 0; i < WYPOZYCZENIA; ++i) {
         klienci.Element(static_cast<std::int16_t>(i % KLIENCI))->Dodaj_wypozyczenie(pozycje.Element(static_cast<std::int16_t>(i)));
@@ -86,8 +87,7 @@ namespace {
 
 template <class T>
 void Umiesc(T* obiekt, Kolekcja_pomiarowa<T>& rejestr, std::int16_t ID_obiektu, Tablica_obiektow* tablica) {
-    if (obiekt == nullptr || !rejestr.Dodaj(obiekt)) {
-        delete obiekt;
+    if (rejestr.Wstaw_nowy(obiekt, rejestr.Podaj_ile()) == 0) {
         return;
     }
     obiekt->Nadaj_obiekt_ID(ID_obiektu);

@@ -42,8 +42,5 @@ public:
         this->pojemnosc = 0;
     }
 
-    // Appends one element; false (element untouched) when the collection cannot grow.
-    bool Dodaj(T* element) { return this->Zmien(1) == 1 && this->Wstaw(element, this->ile) == 1; }
-
     void Wyczysc() { this->Usun_kolekcje(); }
 };

@@ -40,8 +40,9 @@ void Na_operacje(benchmark::State& stan, double operacji_na_iteracje) {
         benchmark::Counter(operacji_na_iteracje, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// Fills an empty collection with n elements, each inserted at the front (Zmien(1), Wstaw(x, 0)),
-// the way every register is filled.
+// Fills an empty collection with n elements, each inserted at the front by the two steps of
+// every insertion (Zmien(1), Wstaw(x, 0); Wstaw_nowy takes them for a new element, but these
+// elements stay the benchmark's), the way every register is filled.
 void Wstaw_na_poczatek(benchmark::State& stan) {
     Egzemplarze e(stan.range(0));
     Kolekcja_pomiarowa<TPozycja> kolekcja;

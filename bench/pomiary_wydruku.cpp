@@ -62,7 +62,7 @@ void Rozmiary(benchmark::internal::Benchmark* b) {
 struct Rejestr_pozycji {
     explicit Rejestr_pozycji(std::int64_t n) : tytul("Tytul1", "Autor1", "83-01-00000-0", &pozycje, nullptr) {
         for (std::int64_t i = 0; i < n; ++i) {
-            pozycje.Dodaj(new TPozycja(static_cast<std::int16_t>(i), &tytul, nullptr));
+            pozycje.Wstaw_nowy(new TPozycja(static_cast<std::int16_t>(i), &tytul, nullptr), pozycje.Podaj_ile());
         }
     }
     ~Rejestr_pozycji() { pozycje.Wyczysc(); }
@@ -74,8 +74,9 @@ struct Rejestr_pozycji {
 struct Rejestr_klientow {
     explicit Rejestr_klientow(std::int64_t n) {
         for (std::int64_t i = 0; i < n; ++i) {
-            klienci.Dodaj(new TDane_klienta(static_cast<std::int16_t>(i), "Gryzecki", "Ulica1", "Miasto", "00-950",
-                                            nullptr, nullptr));
+            klienci.Wstaw_nowy(new TDane_klienta(static_cast<std::int16_t>(i), "Gryzecki", "Ulica1", "Miasto", "00-950",
+                                                 nullptr, nullptr),
+                               klienci.Podaj_ile());
         }
     }
     ~Rejestr_klientow() { klienci.Wyczysc(); }

@@ -4,8 +4,9 @@
 // calls Usun_kolekcje first) and only releases the slot array, which nothing else can reach.
 // To insert, call Zmien(1) and, only when it returns 1, Wstaw once at a position 0..ile; when
 // Zmien fails the object stays the caller's. Wstaw_nowy does both steps for a newly made object
-// and destroys it when either step fails, so the object is either held or gone. Wstaw refuses a null element, a position out of
-// range and a call without a spare slot, so nothing is ever written past the slot array.
+// and destroys it when either step fails, so the object is either held or gone: it is how a new
+// object is inserted. Wstaw refuses a null element, a position out of range and a call without
+// a spare slot, so nothing is ever written past the slot array.
 // Szukaj is the linear search from the last element; TKol2 and TKol3 override it with binary
 // searches. Printing writes each element with its own operator<< and waits for one key after it.
 #pragma once

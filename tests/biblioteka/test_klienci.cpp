@@ -109,8 +109,7 @@ TEST_F(Wypozyczenia_klienta, OnlyTheLoanNearestTheEndIsLookedAt) {
 TEST_F(Wypozyczenia_klienta, LoanWithoutACopyIsNeverMatched) {
     Dodaj_pozycje(tytul_a, {1});
     klient_a.Dodaj_wypozyczenie(Pozycja_nr(pozycje, 1));
-    ASSERT_EQ(wypozyczenia.Zmien(1), 1);
-    ASSERT_EQ(wypozyczenia.Wstaw(new TWypozyczenie(nullptr, &klient_a), 1), 1);
+    ASSERT_EQ(wypozyczenia.Wstaw_nowy(new TWypozyczenie(nullptr, &klient_a), 1), 1);
 
     klient_a.Usun_wypozyczenie(1);
 

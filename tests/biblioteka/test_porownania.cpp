@@ -76,10 +76,8 @@ TEST(Porownania_liczb, SortedRegistersAreFoundByBinarySearchAcrossTheWholeRange)
     TKol3<TPozycja> pozycje;
     TKol3<TDane_klienta> klienci;
     for (const std::int16_t n : numery) {
-        ASSERT_EQ(pozycje.Zmien(1), 1);
-        ASSERT_EQ(pozycje.Wstaw(new TPozycja(n, nullptr, nullptr), 0), 1);
-        ASSERT_EQ(klienci.Zmien(1), 1);
-        ASSERT_EQ(klienci.Wstaw(new TDane_klienta(n, "", "", "", "", nullptr, nullptr), 0), 1);
+        ASSERT_EQ(pozycje.Wstaw_nowy(new TPozycja(n, nullptr, nullptr), 0), 1);
+        ASSERT_EQ(klienci.Wstaw_nowy(new TDane_klienta(n, "", "", "", "", nullptr, nullptr), 0), 1);
     }
     pozycje.Sortuj(Porownaj_wg_Numeru);
     klienci.Sortuj(Porownaj_wg_Numeru);
@@ -104,10 +102,8 @@ TEST(Porownania_tekstow, SortedRegistersAreFoundByBinarySearch) {
     TKol3<TTytul> zasoby;
     TKol3<TDane_klienta> klienci;
     for (const char* n : nazwy) {
-        ASSERT_EQ(zasoby.Zmien(1), 1);
-        ASSERT_EQ(zasoby.Wstaw(new TTytul(n, "", "", nullptr, nullptr), 0), 1);
-        ASSERT_EQ(klienci.Zmien(1), 1);
-        ASSERT_EQ(klienci.Wstaw(new TDane_klienta(0, n, "", "", "", nullptr, nullptr), 0), 1);
+        ASSERT_EQ(zasoby.Wstaw_nowy(new TTytul(n, "", "", nullptr, nullptr), 0), 1);
+        ASSERT_EQ(klienci.Wstaw_nowy(new TDane_klienta(0, n, "", "", "", nullptr, nullptr), 0), 1);
     }
     zasoby.Sortuj(Porownaj_wg_Tytulu);
     klienci.Sortuj(Porownaj_wg_Nazwiska);

@@ -20,9 +20,7 @@ class Rejestr final : public TKol3<TProbny> {
 public:
     explicit Rejestr(int liczba) {
         for (int i = 0; i < liczba; ++i) {
-            if (Zmien(1) == 1) {
-                Wstaw(new TProbny(static_cast<std::int16_t>(100 + i), 0), Podaj_ile());
-            }
+            Wstaw_nowy(new TProbny(static_cast<std::int16_t>(100 + i), 0), Podaj_ile());
         }
     }
     ~Rejestr() { Usun_kolekcje(); }

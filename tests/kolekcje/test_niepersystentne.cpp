@@ -24,11 +24,9 @@ namespace {
 
 TEST(Niepersystentne, RejestracjaNiczegoNieDotyka) {
     TKol4<Zwykly> zwykle;
-    ASSERT_EQ(zwykle.Zmien(1), 1);
-    ASSERT_EQ(zwykle.Wstaw(new Zwykly{5}, 0), 1);
+    ASSERT_EQ(zwykle.Wstaw_nowy(new Zwykly{5}, 0), 1);
     TKol4<Format_obiektow> formaty;
-    ASSERT_EQ(formaty.Zmien(1), 1);
-    ASSERT_EQ(formaty.Wstaw(new Format_obiektow, 0), 1);
+    ASSERT_EQ(formaty.Wstaw_nowy(new Format_obiektow, 0), 1);
 
     // No table is given: the elements are not objects a table could hold.
     zwykle.Zarejestruj_powiazania(nullptr);

@@ -58,8 +58,7 @@ TEST_F(Wydruk, KazdyElementPotemJednoCzekanie) {
 TEST_F(Wydruk, ElementyBezWlasnegoWydrukuTylkoCzekaja) {
     Kolekcja_testowa<TKol4<Format_obiektow>> formaty;
     for (int i = 0; i < 2; ++i) {
-        ASSERT_EQ(formaty.Zmien(1), 1);
-        ASSERT_EQ(formaty.Wstaw(new Format_obiektow, 0), 1);
+        ASSERT_EQ(formaty.Wstaw_nowy(new Format_obiektow, 0), 1);
     }
     std::ostringstream strumien;
     wydruk = &strumien;

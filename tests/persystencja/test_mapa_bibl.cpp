@@ -291,9 +291,8 @@ TEST(MapaBibl, PowiazaniaPozycjiIWypozyczenUzgodnionePoOdczycie) {
         for (int i = 0; i < 2; ++i) {
             pozycje[i] = new TPozycja(static_cast<std::int16_t>(i + 1), nullptr, nullptr);
             wypozyczenia[i] = new TWypozyczenie(nullptr, nullptr);
-            ASSERT_TRUE(Pozycje.Zmien(1) == 1 && Pozycje.Wstaw(pozycje[i], Pozycje.Podaj_ile()) == 1);
-            ASSERT_TRUE(Wypozyczenia.Zmien(1) == 1 &&
-                        Wypozyczenia.Wstaw(wypozyczenia[i], Wypozyczenia.Podaj_ile()) == 1);
+            ASSERT_EQ(Pozycje.Wstaw_nowy(pozycje[i], Pozycje.Podaj_ile()), 1);
+            ASSERT_EQ(Wypozyczenia.Wstaw_nowy(wypozyczenia[i], Wypozyczenia.Podaj_ile()), 1);
         }
         auto wypozyczenie = [&](int i) { return i < 0 ? nullptr : wypozyczenia[i]; };
         auto pozycja = [&](int i) { return i < 0 ? nullptr : pozycje[i]; };
@@ -325,8 +324,7 @@ TEST(Mapa_bibl, PelnyRejestrNicNieTworzy) {
         {
             const Straz_realokatora straz(Realokator_z_zapasem);
             for (int i = 0; i < TKol_baza::MAX_ILE; ++i) {
-                ASSERT_EQ(Pozycje.Zmien(1), 1);
-                ASSERT_EQ(Pozycje.Wstaw(new TPozycja(1, nullptr, nullptr), Pozycje.Podaj_ile()), 1);
+                ASSERT_EQ(Pozycje.Wstaw_nowy(new TPozycja(1, nullptr, nullptr), Pozycje.Podaj_ile()), 1);
             }
         }
         Mapa_wlasna w;

@@ -64,8 +64,7 @@ TEST_F(Przyklad_pliku, ZapisDajeTrzydziesciSiedemLinii) {
     pozycje.Nadaj_obiekt_ID(3);
     TTytul* tytul = new TTytul("Tytul1", "1", "1", &pozycje, &rezerwacje);
     tytul->Nadaj_obiekt_ID(7);
-    ASSERT_EQ(zasoby.Zmien(1), 1);
-    ASSERT_EQ(zasoby.Wstaw(tytul, 0), 1);
+    ASSERT_EQ(zasoby.Wstaw_nowy(tytul, 0), 1);
     tytul->Wstaw_pozycje(nullptr, 1);
     ASSERT_EQ(pozycje.Podaj_ile(), 1);
     pozycje.Element(0)->Nadaj_obiekt_ID(10);

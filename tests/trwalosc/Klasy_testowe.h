@@ -67,13 +67,7 @@ public:
     ~Rejestr() { this->Usun_kolekcje(); }
 
     // Appends an element; false (and the element destroyed) when the collection cannot grow.
-    bool Dodaj(T* element) {
-        if (element == nullptr || this->Zmien(1) != 1 || this->Wstaw(element, this->Podaj_ile()) != 1) {
-            delete element;
-            return false;
-        }
-        return true;
-    }
+    bool Dodaj(T* element) { return this->Wstaw_nowy(element, this->Podaj_ile()) == 1; }
 };
 
 class Format_wezla final : public Format_PDC_obiektow<TWezel> {
