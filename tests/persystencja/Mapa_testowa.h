@@ -12,10 +12,11 @@
 #include "biblioteka/Mapa_bibl.h"
 #include "programy/Rejestry.h"
 
-// A library class map over the five registers whose formats are released when it ends.
+// A library class map whose formats are released when it ends, over the five registers unless it
+// is given others.
 class Mapa_wlasna {
 public:
-    Mapa_wlasna() = default;
+    explicit Mapa_wlasna(const Mapa_bibl::Rejestry& rejestry = Podaj_rejestry()) : mapa(rejestry) {}
     ~Mapa_wlasna() {
         for (std::int16_t kod = 0; kod < mapa.Podaj_liczbe_formatow(); ++kod) {
             delete mapa.Podaj_format_wg_kod(kod);
@@ -24,7 +25,7 @@ public:
     Mapa_wlasna(const Mapa_wlasna&) = delete;
     Mapa_wlasna& operator=(const Mapa_wlasna&) = delete;
 
-    Mapa_bibl mapa{Podaj_rejestry()};
+    Mapa_bibl mapa;
 };
 
 // ile, t, p, k, w, r.

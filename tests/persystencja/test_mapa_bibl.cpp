@@ -309,6 +309,89 @@ TEST(MapaBibl, PowiazaniaPozycjiIWypozyczenUzgodnionePoOdczycie) {
     }
 }
 
+// Five registers of a test's own, which destroy their elements when the test ends.
+struct Rejestry_wlasne {
+    TKol3<TTytul> zasoby;
+    TKol3<TPozycja> pozycje;
+    TKol3<TDane_klienta> klienci;
+    TKol3<TWypozyczenie> wypozyczenia;
+    TKol3<TRezerwacja> rezerwacje;
+
+    Mapa_bibl::Rejestry Podaj() { return {zasoby, pozycje, klienci, wypozyczenia, rezerwacje}; }
+    ~Rejestry_wlasne() {
+        rezerwacje.Usun_kolekcje();
+        wypozyczenia.Usun_kolekcje();
+        pozycje.Usun_kolekcje();
+        klienci.Usun_kolekcje();
+        zasoby.Usun_kolekcje();
+    }
+};
+
+// A map loads into the registers it is handed and into no other: they take the objects, their
+// titles and clients link to them, and the repair after the load mends their links.
+TEST(MapaBibl, WczytujeDoRejestrowKtoreDostala) {
+    W_nowym_procesie([] {
+        Rejestry_wlasne zrodlo;
+        ASSERT_EQ(zrodlo.zasoby.Wstaw_nowy(new TTytul("Tytul1", "1", "1", &zrodlo.pozycje, &zrodlo.rezerwacje), 0), 1);
+        TTytul* tytul = zrodlo.zasoby.Element(0);
+        tytul->Wstaw_pozycje(nullptr, 1);
+        tytul->Wstaw_pozycje(nullptr, 2);
+        ASSERT_EQ(zrodlo.klienci.Wstaw_nowy(
+                      new TDane_klienta(3, "Trelicz", "4", "4", "4", &zrodlo.wypozyczenia, &zrodlo.rezerwacje), 0),
+                  1);
+        TDane_klienta* klient = zrodlo.klienci.Element(0);
+        klient->Dodaj_wypozyczenie(tytul->Szukaj_pozycje());
+        klient->Dodaj_rezerwacje(tytul);
+        std::ostringstream tekst;
+        {
+            Mapa_wlasna w(zrodlo.Podaj());
+            Tablica_obiektow tablica;
+            tablica.Nadaj_mape_klas(&w.mapa);
+            for (PDC_Obiekt* rejestr : std::initializer_list<PDC_Obiekt*>{&zrodlo.zasoby, &zrodlo.pozycje, &zrodlo.klienci,
+                                                                          &zrodlo.wypozyczenia, &zrodlo.rezerwacje}) {
+                rejestr->Zarejestruj_w_tablicy(&tablica);
+            }
+            ASSERT_EQ(tablica.Zapisz_do(tekst), 1);
+        }
+
+        Rejestry_wlasne cel;
+        Mapa_wlasna w(cel.Podaj());
+        Tablica_obiektow tablica;
+        tablica.Nadaj_mape_klas(&w.mapa);
+        std::istringstream we(tekst.str());
+        ASSERT_EQ(tablica.Odczytaj_z(we), 1);
+        EXPECT_EQ(tablica.Podaj_ile(), 11);
+        Oczekuj_pustych_rejestrow();
+        ASSERT_EQ(cel.zasoby.Podaj_ile(), 1);
+        ASSERT_EQ(cel.pozycje.Podaj_ile(), 2);
+        ASSERT_EQ(cel.klienci.Podaj_ile(), 1);
+        ASSERT_EQ(cel.wypozyczenia.Podaj_ile(), 1);
+        ASSERT_EQ(cel.rezerwacje.Podaj_ile(), 1);
+        EXPECT_EQ(cel.zasoby.Podaj_obiekt_ID(), zrodlo.zasoby.Podaj_obiekt_ID());
+        EXPECT_EQ(cel.rezerwacje.Podaj_obiekt_ID(), zrodlo.rezerwacje.Podaj_obiekt_ID());
+        const TTytul* wczytany_tytul = cel.zasoby.Element(0);
+        EXPECT_STREQ(wczytany_tytul->Podaj_nazwe(), "Tytul1");
+        EXPECT_EQ(wczytany_tytul->Podaj_kolekcje_pozycji(), &cel.pozycje);
+        EXPECT_EQ(wczytany_tytul->Podaj_kolekcje_rezerwacji(), &cel.rezerwacje);
+        const TDane_klienta* wczytany_klient = cel.klienci.Element(0);
+        EXPECT_EQ(wczytany_klient->Podaj_kolekcje_wypozyczen(), &cel.wypozyczenia);
+        EXPECT_EQ(wczytany_klient->Podaj_kolekcje_rezerwacji(), &cel.rezerwacje);
+        TWypozyczenie* wypozyczenie = cel.wypozyczenia.Element(0);
+        ASSERT_NE(wypozyczenie->Podaj_pozycje(), nullptr);
+        EXPECT_EQ(wypozyczenie->Podaj_pozycje()->Podaj_wypozyczenie(), wypozyczenie);
+        EXPECT_EQ(wypozyczenie->Podaj_klienta(), wczytany_klient);
+        EXPECT_EQ(tablica.Podaj_porzucone_powiazania(), 0);
+
+        // The other copy made to name the loan too: the repair finds it in the registers it holds.
+        TPozycja* druga = cel.pozycje.Element(0) == wypozyczenie->Podaj_pozycje() ? cel.pozycje.Element(1)
+                                                                                 : cel.pozycje.Element(0);
+        druga->Nadaj_wypozyczenie(wypozyczenie);
+        EXPECT_EQ(w.mapa.Uzgodnij_powiazania(&tablica), 1);
+        EXPECT_EQ(druga->Podaj_wypozyczenie(), nullptr);
+        EXPECT_EQ(wypozyczenie->Podaj_pozycje()->Podaj_wypozyczenie(), wypozyczenie);
+    });
+}
+
 // A resize function that hands out one block large enough for a full register at once, so that
 // filling a register does not copy it 32767 times.
 void* Realokator_z_zapasem(void* blok, std::size_t bajty) {
