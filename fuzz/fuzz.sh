@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fuzzing of the load path: AFL++ feeds bytes as "prob1.txt" to odczyt_i_operacje (fuzz/), which
-# does what demo_odczyt does (loads, writes "prob2.txt") and then runs ordinary operations on what
-# it loaded (removals of copies, returns, loans, reservations), saves the result to "prob3.txt",
-# prints the five registers and clears them, so that a link the load left inconsistent is used.
+# runs demo_odczyt's own script (loads, writes "prob2.txt") with a step of its own after the
+# resave: ordinary operations on what it loaded (removals of copies, returns, loans,
+# reservations) and a save of the result to "prob3.txt"; the script then prints the five
+# registers and clears them, so that a link the load left inconsistent is used.
 # The fork server starts every input from the program's state before main (empty registers, the
 # id counter and the creation hook's counters as at start). The programs are built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, so any invalid access, leak-free or not, and any

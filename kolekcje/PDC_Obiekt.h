@@ -1,10 +1,13 @@
 // Root of every persistent object. Each object takes, at construction, a 16-bit id from one
-// program-wide counter (the first object of a run gets 1; overwriting an id does not move the
-// counter). After 32767 the counter wraps round to -32768 and passes over -1, the saved file's
-// mark of a missing link; only then can an id be handed out a second time. The class code names the object's class in a
-// saved file and selects its format. The table hooks let an object table register the object
-// (and, through Zarejestruj_powiazania, whatever it holds) and write or read its definition
-// through the format that the table's class map keeps for its class code.
+// program-wide counter: the first object of a run gets 1, the next ones 2, 3 and so on;
+// overwriting an id (Nadaj_obiekt_ID, as a load does) does not move the counter. After 32767 the
+// counter wraps round to -32768 and counts on, passing over -1 (the saved file's mark of a
+// missing link) to 0: from the 65536th object of a run on, ids are handed out a second time, and
+// a table that is given two objects of one id keeps the first and refuses to save (the file
+// would lack the second). The class code names the object's class in a saved file and selects
+// its format. The table hooks let an object table register the object (and, through
+// Zarejestruj_powiazania, whatever it holds) and write or read its definition through the format
+// that the table's class map keeps for its class code.
 //
 // The destructor is protected and not virtual: objects are always destroyed through a pointer to
 // their own class (a collection deletes through its element type), never through this root.

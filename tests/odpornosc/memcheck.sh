@@ -10,8 +10,9 @@
 # Runs: demo_zapis in an empty folder; demo_odczyt on the file demo_zapis wrote, with no
 # "prob1.txt", with a folder, an empty file and an unreadable file (readable to root) in its
 # place, on every file of fuzz/ziarna (cut, duplicated entries, links to wrong classes, more than
-# 100 entries, long values, ...) and on every input under tests/odpornosc/przypadki; the fuzzing
-# target odczyt_i_operacje (the load followed by ordinary operations) on each of those files.
+# 100 entries, long values, ...) and on every input kept in tests/odpornosc/przypadki (its
+# README aside); the fuzzing target odczyt_i_operacje (demo_odczyt's run with ordinary operations
+# after the load) on each of those files.
 set -euo pipefail
 
 zrodla="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -101,6 +102,7 @@ for rodzaj in Debug RelWithDebInfo; do
 
   shopt -s nullglob
   for plik in "$zrodla"/fuzz/ziarna/* "$zrodla"/tests/odpornosc/przypadki/*; do
+    [[ "$(basename "$plik")" != README.md ]] || continue
     nazwa="$rodzaj demo_odczyt on $(basename "$(dirname "$plik")")/$(basename "$plik")"
     f=$(Folder "p$przebiegi")
     cp "$plik" "$f/prob1.txt"

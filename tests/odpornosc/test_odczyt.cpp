@@ -139,13 +139,13 @@ TEST_F(Wrogi_odczyt, SavedFileCutAtEveryByteLoadsConsistently) {
     EXPECT_EQ(Czytaj_plik(Plik("prob2.txt")), calosc);
 }
 
-// Every hand-made seed of the fuzzer and every input the fuzzer or the tests found.
+// Every hand-made seed of the fuzzer and every input kept in przypadki/ (its README aside).
 std::vector<std::filesystem::path> Pliki_wejsciowe() {
     std::vector<std::filesystem::path> pliki;
     for (const char* katalog : {ZIARNA, PRZYPADKI}) {
         std::error_code blad;
         for (const auto& wpis : std::filesystem::directory_iterator(katalog, blad)) {
-            if (wpis.is_regular_file()) {
+            if (wpis.is_regular_file() && wpis.path().filename() != "README.md") {
                 pliki.push_back(wpis.path());
             }
         }
