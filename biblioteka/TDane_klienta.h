@@ -1,15 +1,8 @@
-// TDane_klienta: a registered reader of the library (class code 4): a number and four texts
-// (surname, address, city, postal code) of at most 19 characters each (a longer one is cut). The
-// client borrows the loan and reservation collections (shared by all clients) and finds its own
-// elements there by their client link.
-//
-// The client creates and ends its own loans and reservations. Dodaj_wypozyczenie puts a new loan
-// at the front of the loan collection and sets the copy's loan link to it; Usun_wypozyczenie
-// takes the loan of that copy number nearest to the end of the collection and, only when it is
-// this client's, clears the copy's link and destroys the loan. Dodaj_rezerwacje and
-// Usun_rezerwacje do the same for reservations of a title. All of them are silent: a null copy
-// or title, a missing collection, a failed allocation or a collection that cannot grow changes
-// nothing (a loan that cannot be inserted is destroyed and the copy stays free).
+// TDane_klienta: a registered reader of the library (class code 4), with a number and four texts
+// (surname, address, city, postal code). The client borrows the loan and reservation collections,
+// shared by all clients, and owns none of their elements: the collections do; the client only
+// creates and ends its own loans and reservations in them, silently (a null argument, a missing
+// collection, a failed allocation or a collection that cannot grow changes nothing).
 #pragma once
 
 #include <cstdint>
@@ -26,24 +19,45 @@ class TWypozyczenie;
 
 class TDane_klienta final : public PDC_Obiekt {
 public:
+    // Number n, surname a, address b, city c and postal code d, each text cut to 19 characters
+    // (a null one is empty); the client will keep its loans in _wypozyczenia and its reservations
+    // in _rezerwacje, which it borrows (either may be null: the client then adds and ends none).
     TDane_klienta(std::int16_t n, const char* a, const char* b, const char* c, const char* d,
                   TKol1<TWypozyczenie>* _wypozyczenia, TKol1<TRezerwacja>* _rezerwacje);
 
-    // The data interface of the client's file format: the four texts and the number.
+    // Copies the number and the four texts into the caller's fields (the data interface of the
+    // client's file format).
     void Podaj_dane_klienta(std::int16_t& n, char (&a)[DL_TEKSTU], char (&b)[DL_TEKSTU], char (&c)[DL_TEKSTU],
                             char (&d)[DL_TEKSTU]) const;
+    // Sets the number and the four texts, each cut to 19 characters (a null one becomes empty);
+    // a text may be one of the client's own fields.
     void Nadaj_dane_klienta(std::int16_t n, const char* a, const char* b, const char* c, const char* d);
 
+    // Creates a loan of _pozycja to this client, puts it at the front of the loan collection and
+    // sets the copy's loan link to it. A loan that cannot be inserted is destroyed and the copy
+    // stays free; a null copy adds nothing.
     void Dodaj_wypozyczenie(TPozycja* _pozycja);
+    // Takes the loan of copy number _numer nearest to the end of the loan collection and, only
+    // when it is this client's, destroys it and clears the copy's loan link where it names that
+    // loan; otherwise nothing changes.
     void Usun_wypozyczenie(std::int16_t _numer);
+    // Creates a reservation of _tytul by this client at the front of the reservation collection;
+    // one that cannot be inserted is destroyed, and a null title adds nothing.
     void Dodaj_rezerwacje(TTytul* _tytul);
+    // Destroys the reservation of _tytul by this client nearest to the end of the reservation
+    // collection, if there is one.
     void Usun_rezerwacje(TTytul* _tytul);
 
+    // Class code 4.
     std::int16_t Podaj_kod_klasy() const override { return 4; }
 
+    // The client's number.
     std::int16_t Podaj_numer() const { return numer; }
+    // The surname, terminated within its field.
     const char* Podaj_nazwisko() const { return nazwisko; }
+    // The borrowed loan collection (null when the client has none).
     TKol1<TWypozyczenie>* Podaj_kolekcje_wypozyczen() const { return wypozyczenia; }
+    // The borrowed reservation collection (null when the client has none).
     TKol1<TRezerwacja>* Podaj_kolekcje_rezerwacji() const { return rezerwacje; }
 
 private:

@@ -1,8 +1,6 @@
-// TPozycja: one numbered physical copy of a title (class code 3). A copy is free while its loan
-// link is null and on loan while it points to the loan (set and cleared by the client that lends
-// it). Both links are borrowed; the copy is owned by the collection it was inserted into.
-// Printing writes the number line ("wypozyczony " in front while on loan) and then the title,
-// when the copy has one. The predicates treat a copy without a title as matching no key.
+// TPozycja: one numbered physical copy of a title (class code 3), free while its loan link is null
+// and on loan while it points to the loan. Both links are borrowed; the copy is owned by the
+// collection it was inserted into.
 #pragma once
 
 #include <cstdint>
@@ -15,16 +13,21 @@ class TWypozyczenie;
 
 class TPozycja final : public PDC_Obiekt {
 public:
+    // Copy number _numer of title _tytul, on loan _wypozyczenie (null for a free copy).
     TPozycja(std::int16_t _numer, TTytul* _tytul, TWypozyczenie* _wypozyczenie);
 
+    // The title (null for a copy without one), the loan (null while the copy is free), the number.
     TTytul* Podaj_tytul() const { return tytul; }
     TWypozyczenie* Podaj_wypozyczenie() const { return wypozyczenie; }
     std::int16_t Podaj_Numer() const { return Numer; }
 
+    // Store a link or the number without any check; the loan link is set and cleared by the
+    // client that lends the copy.
     void Nadaj_tytul(TTytul* _tytul) { tytul = _tytul; }
     void Nadaj_wypozyczenie(TWypozyczenie* _wypozyczenie) { wypozyczenie = _wypozyczenie; }
     void Nadaj_numer(std::int16_t _numer) { Numer = _numer; }
 
+    // Class code 3.
     std::int16_t Podaj_kod_klasy() const override { return 3; }
 
 private:
@@ -41,4 +44,6 @@ std::int16_t Szukaj_wg_Numeru(const TPozycja* a, const void* b);
 // 0 when a is a free copy of the title b (const TTytul*), 1 otherwise; a copy without a title
 // never matches. For the linear search only.
 std::int16_t Szukaj_wg_Wolny(const TPozycja* a, const void* b);
+// Writes the number line ("wypozyczony " in front while on loan) and then the title, when the
+// copy has one; returns a.
 std::ostream& operator<<(std::ostream& a, const TPozycja& k);

@@ -1,8 +1,6 @@
 // TRezerwacja: a reservation (class code 6), linking one title to the client who waits for it.
 // Both links are borrowed and nothing points back to the reservation; it is owned by the
-// reservation collection its client inserted it into. The setters store a link without any
-// check. Printing writes the title and the client, each only when the link is set, then an
-// empty line.
+// reservation collection its client inserted it into.
 #pragma once
 
 #include <cstdint>
@@ -21,13 +19,17 @@ struct Klucz_rezerwacji {
 
 class TRezerwacja final : public PDC_Obiekt {
 public:
+    // The reservation of _tytul by _klient.
     TRezerwacja(TTytul* _tytul, TDane_klienta* _klient);
 
+    // The reserved title and the waiting client (null when the link is not set).
     TTytul* Podaj_tytul() const { return tytul; }
     TDane_klienta* Podaj_klienta() const { return klient; }
+    // Store a link without any check.
     void Nadaj_tytul(TTytul* tytul_) { tytul = tytul_; }
     void Nadaj_klienta(TDane_klienta* klient_) { klient = klient_; }
 
+    // Class code 6.
     std::int16_t Podaj_kod_klasy() const override { return 6; }
 
 private:
@@ -39,4 +41,5 @@ private:
 // otherwise; a reservation with a null link, or a null key, matches nothing. For the linear
 // search only.
 std::int16_t Szukaj_wg_Tytulu(const TRezerwacja* a, const void* b);
+// Writes the title and the client, each only when the link is set, then an empty line; returns a.
 std::ostream& operator<<(std::ostream& a, const TRezerwacja& k);

@@ -1,15 +1,8 @@
-// TTytul: one entry of the catalogue (class code 2): name, author and ISBN, each a text of at
-// most 19 characters (a longer one is cut). The title borrows the collection that holds its
-// copies (shared by all titles, so a copy number is unique across the library) and the
-// reservation collection; it never creates or destroys either.
-//
-// Wstaw_pozycje creates a copy and puts it at the front of the copy collection unless that number
-// is already there; a refused number creates no object, and a copy that cannot be inserted is
-// destroyed. Szukaj_pozycje gives the free copy of this title nearest to the end of the
-// collection. Usun_pozycje finds the copy by number through the collection's own search (the
-// binary one for a sorted register), whatever its title, and destroys it, except that a copy on
-// loan is never removed: its loan would keep a pointer to it. All of them are silent; a title
-// without a copy collection does nothing.
+// TTytul: one entry of the catalogue (class code 2), with a name, an author and an ISBN. The title
+// borrows the copy collection (shared by all titles, so a copy number is unique across the
+// library) and the reservation collection; it never destroys either, and the copies it creates
+// belong to the copy collection. Every operation is silent, and a title without a copy collection
+// does nothing.
 #pragma once
 
 #include <cstdint>
@@ -25,18 +18,34 @@ class TWypozyczenie;
 
 class TTytul final : public PDC_Obiekt {
 public:
+    // Name a, author b and ISBN c, each cut to 19 characters (a null one is empty); the title
+    // borrows the copy collection _pozycje and the reservation collection _rezerwacje (either may
+    // be null).
     TTytul(const char* a, const char* b, const char* c, TKol1<TPozycja>* _pozycje, TKol1<TRezerwacja>* _rezerwacje);
 
+    // Creates copy number _numer of this title, on loan _wypozyczenie (null for a free copy), at
+    // the front of the copy collection, unless a copy of that number is already there: a refused
+    // number creates no object, and a copy that cannot be inserted is destroyed.
     void Wstaw_pozycje(TWypozyczenie* _wypozyczenie, std::int16_t _numer);
+    // The free copy of this title nearest to the end of the copy collection, or null.
     TPozycja* Szukaj_pozycje();
+    // Finds copy number _numer, whatever its title, through the collection's own search (the
+    // binary one for a sorted register) and destroys it; a copy on loan is never removed, since
+    // its loan would keep a pointer to it.
     void Usun_pozycje(std::int16_t _numer);
 
+    // Class code 2.
     std::int16_t Podaj_kod_klasy() const override { return 2; }
 
+    // The name, terminated within its field.
     const char* Podaj_nazwe() const { return nazwa; }
+    // The author, terminated within its field.
     const char* Podaj_autora() const { return autor; }
+    // The ISBN, terminated within its field.
     const char* Podaj_ISBN() const { return ISBN; }
+    // The borrowed copy collection (null when the title has none).
     TKol1<TPozycja>* Podaj_kolekcje_pozycji() const { return pozycje; }
+    // The borrowed reservation collection (null when the title has none).
     TKol1<TRezerwacja>* Podaj_kolekcje_rezerwacji() const { return rezerwacje; }
 
 private:

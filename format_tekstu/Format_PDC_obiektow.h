@@ -1,9 +1,6 @@
-// Format_PDC_obiektow<PDC_Typ>: a format bound to one persistent class. It keeps a pointer to the
-// object being written or read and adds the object id line to the definition: begin, class name,
-// id, attributes, links, end. Reading consumes the id line without changing the object's id. Nadaj_obiekt takes a PDC_Obiekt* converted to void*; an object of
-// another class than PDC_Typ leaves the format unbound, and an unbound format writes and reads
-// nothing. The link helpers write a link as "<tag><id>N" (a null link as -1) and resolve a link
-// read back through the object table; an id of no object of the linked class gives null.
+// Format_PDC_obiektow<PDC_Typ>: a format bound to one persistent class, which adds the object id
+// line to the definition (begin, class name, id, attributes, links, end). It borrows the object
+// it is bound to and owns nothing; an unbound format writes and reads nothing.
 #pragma once
 
 #include <cstdint>
@@ -19,27 +16,36 @@ class Format_PDC_obiektow : public Format_obiektow {
 public:
     Format_PDC_obiektow() = default;
 
+    // Writes the bound object's definition: begin, class name, id, attributes, links, end.
     void Zachowaj(std::ostream& plik_wy) override;
+    // Reads a definition into the bound object, in the same order; the id line is consumed
+    // without changing the object's id (Odtworz_obiekt_ID).
     void Odtworz(std::istream& plik_we, Tablica_obiektow* tablica_obiektow) override;
+    // Binds the format to a PDC_Obiekt* converted to void*; an object of another class than
+    // PDC_Typ (or null) leaves the format unbound.
     void Nadaj_obiekt(void* _obiekt) override {
         pdc_obiekt = dynamic_cast<PDC_Typ*>(static_cast<PDC_Obiekt*>(_obiekt));
     }
 
+    // The object id line: "<Obiekt_ID><id>" and the bound object's id.
     void Zachowaj_obiekt_ID(std::ostream& plik_wy);
     // Reads the object id line and leaves the object's id as it is: an object takes its id from
     // its entry of the table section, and a definition cannot give it another one (a duplicate
     // or -1, which a later save would write).
     void Odtworz_obiekt_ID(std::istream& plik_we);
 
+    // Binds the format to an object of its class directly, and gives the bound object (null
+    // when unbound).
     void Nadaj_pdc_obiekt(PDC_Typ& obiekt) { pdc_obiekt = &obiekt; }
     PDC_Typ* Podaj_pdc_obiekt() const { return pdc_obiekt; }
 
 protected:
-    // One link line: the tag, then the id of cel, or -1 when cel is null.
+    // One link line, "<tag><id>N": the tag, then the id of cel, or -1 when cel is null.
     static void Zachowaj_powiazanie(std::ostream& plik_wy, const char* etykieta, const PDC_Obiekt* cel);
     // Reads one link line. Without the tag the link is not in the file and `dotychczasowe` is
-    // returned unchanged; otherwise the object of class Cel with the id read, or null for -1, for
-    // an id of no object, and for an object of another class.
+    // returned unchanged; otherwise the object of class Cel with the id read, resolved through
+    // the object table, or null for -1, for an id of no object, for an object of another class,
+    // and without a table.
     template <class Cel>
     static Cel* Odtworz_powiazanie(std::istream& plik_we, const char* etykieta,
                                    Tablica_obiektow* tablica_obiektow, Cel* dotychczasowe);

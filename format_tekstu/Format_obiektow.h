@@ -1,17 +1,7 @@
 // Base of every format: the object that writes one persistent object's definition into a saved
-// file and reads it back. Zachowaj and Odtworz run the steps of a definition (begin line, class
-// name, attributes, links, end line) and call one virtual hook per step; a derived format
-// overrides the hooks it needs. Nadaj_obiekt binds the format to the object it serves next:
-// object formats take a PDC_Obiekt* converted to void*, the table's format a Tablica_obiektow*.
-//
-// The static members are the tagged-text primitives shared by all formats. Writing: a tag is
-// "<name>", a value runs to the end of its line, every line ends with std::endl; a value that
-// could not be read back as written sets the stream's failbit, so that a save can refuse the
-// text it gathered. Reading is
-// tolerant and never fails loudly: a tag that does not match leaves the stream where it was, a
-// value is read up to the next "<", and at the end of the input a tag read gives 0, a value an
-// empty text and an id -1. A read that obtains nothing leaves the stream able to read what
-// follows; only the end of the input ends reading. No read fills a buffer beyond its size.
+// file and reads it back, through one virtual hook per step that a derived format overrides as it
+// needs. A format borrows the object it is bound to; the class map that made it keeps it, and the
+// static members are the tagged-text primitives that every format shares.
 #pragma once
 
 #include <cstddef>
@@ -31,31 +21,49 @@ public:
     Format_obiektow& operator=(const Format_obiektow&) = delete;
     virtual ~Format_obiektow() = default;
 
-    // A definition without an object id line: begin, class name, attributes, links, end.
+    // Writes a definition without an object id line: the begin line, then the hooks for the class
+    // name, the attributes and the links, then the end line.
     virtual void Zachowaj(std::ostream& plik_wy);
+    // The hooks of a definition being written; each writes nothing unless a format overrides it.
     virtual void Zachowaj_powiazania(std::ostream& plik_wy);
     virtual void Zachowaj_nazwe_klasy(std::ostream& plik_wy);
     virtual void Zachowaj_atrybuty(std::ostream& plik_wy);
+    // Reads a definition written by Zachowaj: the begin line, the class name line, then the hooks
+    // for the attributes and the links (links resolved through tablica_obiektow), then the end
+    // line.
     virtual void Odtworz(std::istream& plik_we, Tablica_obiektow* tablica_obiektow);
+    // The hooks of a definition being read; each reads nothing unless a format overrides it.
     virtual void Odtworz_powiazania(std::istream& plik_we, Tablica_obiektow* tablica_obiektow);
     virtual void Odtworz_atrybuty(std::istream& plik_we);
+    // Binds the format to the object it serves next: object formats take a PDC_Obiekt* converted
+    // to void*, the table's format a Tablica_obiektow*. The base keeps no object.
     virtual void Nadaj_obiekt(void* _obiekt);
 
-    // Writing primitives.
+    // Writing primitives. A tag is "<name>", a value runs to the end of its line, and every line
+    // ends with std::endl. A value that could not be read back as written sets the stream's
+    // failbit, so that a save can refuse the text it gathered.
+
     static void Zachowaj_etykiete(std::ostream& plik_wy, const char* etykieta);  // "<etykieta>", no end of line
     static void Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa);        // nazwa and end of line
     // A text value that is read back as one word (Odtworz_slowo): the text and the end of line.
     // An empty (or null) text, or one that holds white space, would come back as another value:
     // it sets the stream's failbit.
     static void Zachowaj_slowo(std::ostream& plik_wy, const char* slowo);
+    // "<etykieta>", nazwa, the end of line.
     static void Zachowaj_naglowek(std::ostream& plik_wy, const char* etykieta, const char* nazwa);
     // "<etykieta>", the number in decimal, the end of line.
     static void Zachowaj_naglowek_liczby(std::ostream& plik_wy, const char* etykieta, std::int16_t liczba);
     static void Zachowaj_ID(std::ostream& plik_wy, std::int16_t obiekt_ID);  // "<id>" and the number
+    // The begin line "<Definicja_obiektu>" and the end line "<\Definicja_obiektu>" of a definition.
     static void Zachowaj_poczatek_def(std::ostream& plik_wy);
     static void Zachowaj_koniec_def(std::ostream& plik_wy);
 
-    // Reading primitives.
+    // Reading primitives. Reading is tolerant and never fails loudly: a tag that does not match
+    // leaves the stream where it was, a value is read up to the next "<", and at the end of the
+    // input a tag read gives 0, a value an empty text and an id -1. A read that obtains nothing
+    // leaves the stream able to read what follows; only the end of the input ends reading. No
+    // read fills a buffer beyond its size.
+
     // 1 when the next tag is etykieta (then consumed); 0 otherwise, with nothing consumed. An
     // input that cannot return to a read position (a pipe) matches no tag.
     static std::int16_t Odtworz_etykiete(std::istream& plik_we, const char* etykieta);
@@ -65,6 +73,8 @@ public:
     static std::unique_ptr<char[]> Odtworz_nazwe(std::istream& plik_we);
     // The number after an "id" tag, or -1 when the next tag is not "id".
     static std::int16_t Odtworz_ID(std::istream& plik_we);
+    // Read the begin or the end line of a definition: the tag when it is there, then one
+    // character (the line end) whatever it is.
     static void Odtworz_poczatek_def(std::istream& plik_we);
     static void Odtworz_koniec_def(std::istream& plik_we);
     // Reads one whole definition and discards it: the line the input stands on (the definition's
@@ -72,6 +82,8 @@ public:
     // any end line (a definition cut short) is left unread, so it still starts the next
     // definition; the end of the input ends the skip.
     static void Pomin_definicje(std::istream& plik_we);
+    // The value of a class name line, as Odtworz_nazwe gives it; the "Nazwa_klasy" tag is read
+    // when it is there and not required.
     static std::unique_ptr<char[]> Odtworz_nazwe_klasy(std::istream& plik_we);
 
     // A value read with Odtworz_nazwe, converted as a decimal integer: leading white space
@@ -81,13 +93,15 @@ public:
     // Converts text the same way.
     static std::int16_t Na_liczbe(const char* tekst);
 
-    // Attribute values. A number is read with the stream's formatted input; when no number can
-    // be read (no digits, a value out of range, the end of the input) the variable keeps its
-    // value, the result is false and the stream stays readable. A word is taken after skipping
-    // white space, up to the next white space: the whole word is consumed, its first
-    // rozmiar - 1 characters are kept; at the end of the input the text is empty.
+    // An attribute number, read with the stream's formatted input. When no number can be read
+    // (no digits, a value out of range, the end of the input) the variable keeps its value, the
+    // result is false and the stream stays readable.
     static bool Odtworz_liczbe(std::istream& plik_we, std::int16_t& wartosc);
+    // An attribute word, taken after skipping white space up to the next white space: the whole
+    // word is consumed and its first rozmiar - 1 characters are kept; at the end of the input the
+    // text is empty.
     static void Odtworz_slowo(std::istream& plik_we, char* tekst, std::size_t rozmiar);
+    // The same into an array, whose size is rozmiar.
     template <std::size_t N>
     static void Odtworz_slowo(std::istream& plik_we, char (&tekst)[N]) {
         Odtworz_slowo(plik_we, tekst, N);

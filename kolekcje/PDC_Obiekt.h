@@ -1,13 +1,5 @@
-// Root of every persistent object. Each object takes, at construction, a 16-bit id from one
-// program-wide counter: the first object of a run gets 1, the next ones 2, 3 and so on;
-// overwriting an id (Nadaj_obiekt_ID, as a load does) does not move the counter. After 32767 the
-// counter wraps round to -32768 and counts on, passing over -1 (the saved file's mark of a
-// missing link) to 0: from the 65536th object of a run on, ids are handed out a second time, and
-// a table that is given two objects of one id keeps the first and refuses to save (the file
-// would lack the second). The class code names the object's class in a saved file and selects
-// its format. The table hooks let an object table register the object (and, through
-// Zarejestruj_powiazania, whatever it holds) and write or read its definition through the format
-// that the table's class map keeps for its class code.
+// Root of every persistent object: a 16-bit object id, a class code, and the hooks with which an
+// object table registers the object and writes or reads its definition. The root owns nothing.
 //
 // The destructor is protected and not virtual: objects are always destroyed through a pointer to
 // their own class (a collection deletes through its element type), never through this root.
@@ -20,6 +12,12 @@ class Tablica_obiektow;
 
 class PDC_Obiekt {
 public:
+    // Takes the next id of one program-wide counter: the first object of a run gets 1, the next
+    // ones 2, 3 and so on; overwriting an id (Nadaj_obiekt_ID, as a load does) does not move the
+    // counter. After 32767 the counter wraps round to -32768 and counts on, passing over -1 (the
+    // saved file's mark of a missing link) to 0: from the 65536th object of a run on, ids are
+    // handed out a second time, and a table that is given two objects of one id keeps the first
+    // and refuses to save (the file would lack the second).
     PDC_Obiekt();
     PDC_Obiekt(const PDC_Obiekt&) = delete;
     PDC_Obiekt& operator=(const PDC_Obiekt&) = delete;
@@ -27,9 +25,11 @@ public:
     // Raises the program-wide counter by one (never to -1) and returns its new value; only the
     // constructor calls it.
     std::int16_t Podaj_nast_obiekt_ID();
+    // The object's id, and an id given in its place (a loaded object takes its saved one).
     std::int16_t Podaj_obiekt_ID() const { return obiekt_ID; }
     void Nadaj_obiekt_ID(std::int16_t _obiekt_ID) { obiekt_ID = _obiekt_ID; }
 
+    // The class code: it names the object's class in a saved file and selects its format.
     virtual std::int16_t Podaj_kod_klasy() const = 0;
     // Registers the objects that this object holds; a plain object holds none.
     virtual void Zarejestruj_powiazania(Tablica_obiektow* tablica_obiektow);

@@ -1,14 +1,7 @@
 // TKol1<T>: an ordered sequence of pointers to T in one heap slot array that grows by exactly one
-// slot per insertion. The collection owns its elements: Usun, _Usun and Usun_kolekcje delete the
-// elements they remove; destroying the collection deletes no element (whoever wants them gone
-// calls Usun_kolekcje first) and only releases the slot array, which nothing else can reach.
-// To insert, call Zmien(1) and, only when it returns 1, Wstaw once at a position 0..ile; when
-// Zmien fails the object stays the caller's. Wstaw_nowy does both steps for a newly made object
-// and destroys it when either step fails, so the object is either held or gone: it is how a new
-// object is inserted. Wstaw refuses a null element, a position out of range and a call without
-// a spare slot, so nothing is ever written past the slot array.
-// Szukaj is the linear search from the last element; TKol2 and TKol3 override it with binary
-// searches. Printing writes each element with its own operator<< and waits for one key after it.
+// slot per insertion. The collection owns its elements and deletes those it removes; destroying
+// the collection deletes no element (whoever wants them gone calls Usun_kolekcje first) and only
+// releases the slot array, which nothing else can reach.
 #pragma once
 
 #include <cstddef>
@@ -28,25 +21,43 @@ public:
     using Predykat = std::int16_t (*)(const T* element, const void* klucz);
 
     TKol1() = default;
+    // Releases the slot array and deletes no element.
     ~TKol1() { std::free(elem); }
 
+    // 1 for a null slot array (a resize that failed), else 0.
     static std::int16_t Pusty(T** p) { return p == nullptr ? 1 : 0; }
 
     // Resizes the slot array to ile + delta slots; 1 on success, 0 when the resize failed or was
-    // not a valid size (fewer slots than elements, no slot at all, or more than MAX_ILE).
+    // not a valid size (fewer slots than elements, no slot at all, or more than MAX_ILE). The
+    // first step of an insertion: Zmien(1), and only when it returns 1, Wstaw once; when Zmien
+    // fails the object stays the caller's.
     std::int16_t Zmien(std::int16_t delta);
+    // 1 when ktory is the position of an element (0..ile-1), else 0.
     std::int16_t Zakres(std::int16_t ktory) const { return ktory >= 0 && ktory < ile ? 1 : 0; }
+    // Inserts dane at position 0..ile into a spare slot, moving the later elements up; 1 on
+    // success. A null element, a position out of range and a call without a spare slot give 0,
+    // so nothing is ever written past the slot array.
     std::int16_t Wstaw(T* dane, std::int16_t ktory);
-    // Takes over a newly made element: makes room for it and inserts it at ktory. 1 when the
-    // collection holds it; otherwise 0 and the element is destroyed. A null element (an
-    // allocation that failed) gives 0.
+    // Takes over a newly made element: makes room for it and inserts it at ktory (both steps
+    // above), which is how a new object is inserted. 1 when the collection holds it; otherwise 0
+    // and the element is destroyed, so it is either held or gone. A null element (an allocation
+    // that failed) gives 0.
     std::int16_t Wstaw_nowy(T* dane, std::int16_t ktory);
+    // Deletes the element at ktory and closes the gap, keeping the slot array as it is; 1 on
+    // success, 0 for a position out of range.
     std::int16_t Usun(std::int16_t ktory);
+    // Usun, then the slot array cut to the elements left (released when none is left).
     void _Usun(std::int16_t ktory);
+    // Deletes every element, from the last to the first, and releases the slot array.
     void Usun_kolekcje();
 
+    // The linear search from the last element: the first element, going backwards, for which p
+    // gives 0, with its position in ktory; null when there is none. TKol2 and TKol3 override it
+    // with binary searches.
     virtual T* Szukaj(Predykat p, std::int16_t& ktory, const void* b);
 
+    // Registers every element in the table after the collection (collections of persistent
+    // objects only; any other collection registers nothing).
     void Zarejestruj_powiazania(Tablica_obiektow* tablica_obiektow) override;
 
     // Read access to the elements, for printers and tests; null outside 0..ile-1.
@@ -150,6 +161,7 @@ void TKol1<T>::Zarejestruj_powiazania(Tablica_obiektow* tablica_obiektow) {
     }
 }
 
+// Writes each element with its own operator<< and waits for one key after it.
 template <class T>
 std::ostream& operator<<(std::ostream& a, const TKol1<T>& k) {
     for (std::int16_t i = 0; i < k.Podaj_ile(); ++i) {

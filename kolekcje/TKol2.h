@@ -1,7 +1,5 @@
 // TKol2<T>: a collection that can be sorted with a comparison function and searched with the
-// lower-bound binary search. Szukaj reports in ktory the position at which an element with the
-// key would be inserted to keep the order (ahead of equal elements), on a hit and on a miss
-// alike; it gives a meaningful answer only while the elements are in the predicate's order.
+// lower-bound binary search. It owns its elements as TKol1 does.
 #pragma once
 
 #include <algorithm>
@@ -16,6 +14,10 @@ public:
     // Negative, zero or positive as the first slot's element sorts before, with or after the second's.
     using Porownanie = std::int16_t (*)(const T** a, const T** b);
 
+    // The lower-bound binary search: ktory receives the position at which an element with the
+    // key would be inserted to keep the order (ahead of equal elements), on a hit and on a miss
+    // alike; the element there when it matches, else null. The answer means something only
+    // while the elements are in the predicate's order.
     T* Szukaj(Predykat p, std::int16_t& ktory, const void* b) override;
     // Sorts the elements in place; the order of elements that compare equal is not defined.
     // A stable merge sort never reads outside the elements, even for a comparator that is not a

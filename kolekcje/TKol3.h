@@ -1,6 +1,5 @@
-// TKol3<T>: a sortable collection searched with the plain binary search. On a hit ktory is the
-// position of the element returned (among equal elements the first one probed); on a miss it
-// holds the last position probed, and an empty collection leaves it as the caller set it.
+// TKol3<T>: a sortable collection searched with the plain binary search. It owns its elements as
+// TKol1 does.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +11,9 @@ class TKol3 : public TKol2<T> {
 public:
     using typename TKol1<T>::Predykat;
 
+    // The plain binary search. On a hit ktory is the position of the element returned (among
+    // equal elements the first one probed); on a miss, null, and ktory holds the last position
+    // probed (an empty collection leaves it as the caller set it).
     T* Szukaj(Predykat p, std::int16_t& ktory, const void* b) override;
 
 protected:

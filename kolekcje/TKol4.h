@@ -1,4 +1,4 @@
-// TKol4<T>: a collection with checked access by position; Podaj gives null outside 0..ile-1.
+// TKol4<T>: a collection with checked access by position. It owns its elements as TKol1 does.
 #pragma once
 
 #include <cstdint>
@@ -8,5 +8,6 @@
 template <class T>
 class TKol4 : public TKol3<T> {
 public:
+    // The element at indeks, or null outside 0..ile-1.
     T* Podaj(std::int16_t indeks) const { return this->Element(indeks); }
 };

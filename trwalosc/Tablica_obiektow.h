@@ -1,26 +1,6 @@
-// The object table: the in-memory index of (object id, object) pairs that drives saving and
-// loading a whole graph of persistent objects. It holds at most MAX_OB entries, in registration
-// order, with distinct ids; a duplicate id or a full table drops the new entry, and counts it.
-// It borrows every object and the class map and destroys none of them.
-//
-// Zapisz writes the table section (class code and id of every entry, through the class map's
-// table format) and then one definition per entry; Odczytaj reads the table section, letting the
-// class map's creation hook create and register the object of each entry, then reads the
-// definitions: each one into the object of its own entry, while the definition of an entry that
-// gave no object (a class the map does not create, a refused registration) is read and
-// discarded. Once the definitions are read, the class map's repair hook mends the links of the
-// loaded objects. The table keeps the figures of the last load for its caller to report: the
-// entries the file listed, those that gave an object, the links the repair dropped. Both return
-// 1 on success and 0 when the table has no class map, a class code has no format, or the file
-// cannot be opened or (for Zapisz) written; Odczytaj loads a regular file only, which it reads
-// whole into memory first (a file for which no memory can be had loads nothing).
-//
-// A save writes only a file that reads back as the graph, or nothing: it is refused when a
-// registration was dropped (another object held the id, the table was full; the entries that a
-// load could not place do not count, they are in no register), when an object has the id -1 (a
-// missing link in the file), and when a format fails the stream (a text that would not read back
-// as written). Zapisz gathers the whole text in memory and hands it to Zapis_pliku, which
-// replaces the file whole or leaves it as it was. Every failure leaves its reason (Podaj_powod).
+// The object table: the in-memory index of at most MAX_OB (object id, object) entries, in
+// registration order and with distinct ids, that drives saving and loading a whole graph of
+// persistent objects. It borrows every object and the class map and destroys none of them.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +12,7 @@ class Mapa_klas;
 
 class Tablica_obiektow {
 public:
+    // The most entries a table holds.
     static constexpr std::int16_t MAX_OB = 100;
 
     Tablica_obiektow() = default;
@@ -39,6 +20,8 @@ public:
     Tablica_obiektow& operator=(const Tablica_obiektow&) = delete;
     ~Tablica_obiektow() = default;
 
+    // The class map whose formats write and read the objects, and whose hooks create them and
+    // mend their links while a file is loaded; borrowed, and null until it is given.
     void Nadaj_mape_klas(Mapa_klas* _mapa_klas) { mapa_klas = _mapa_klas; }
     Mapa_klas* Podaj_mape_klas() const { return mapa_klas; }
 
@@ -49,6 +32,7 @@ public:
     std::int16_t Zarejestruj_obiekt(std::int16_t obiekt_ID, PDC_Obiekt* pdc_obiekt);
     // The registrations dropped since the table was made.
     std::int16_t Podaj_odrzucone() const { return odrzucone; }
+    // 1 when an entry has this id, else 0.
     std::int16_t Szukaj_ID(std::int16_t obiekt_ID) const;
     // The object of the first entry with this id, as a PDC_Obiekt* converted to void*, or null.
     void* Obiekt_ID(std::int16_t obiekt_ID) const;
@@ -57,12 +41,29 @@ public:
     T* Obiekt_klasy(std::int16_t obiekt_ID) const {
         return dynamic_cast<T*>(static_cast<PDC_Obiekt*>(Obiekt_ID(obiekt_ID)));
     }
+    // The object of the i-th entry, or null outside 0..Podaj_ile()-1.
     PDC_Obiekt* operator[](int i) const;
+    // The number of entries.
     std::int16_t Podaj_ile() const { return ile; }
 
-    // Saves the table to the file `nazwa`: 1 when the whole file is written and on the disk, 0
-    // when nothing was written (the previous file, if any, stays as it was).
+    // Saves the table to the file `nazwa`: the table section (class code and id of every entry,
+    // through the class map's table format), then one definition per entry in entry order. The
+    // whole text is gathered in memory and handed to Zapis_pliku, which replaces the file whole
+    // or leaves it as it was. 1 when the whole file is written and on the disk; 0 when nothing
+    // was written (the previous file, if any, stays as it was): the table has no class map, a
+    // class code has no format, a registration was dropped (another object held the id, the
+    // table was full; the entries that a load could not place do not count, they are in no
+    // register), an object has the id -1 (a missing link in the file), a format failed the
+    // stream (a text that would not read back as written), or the file cannot be written. So a
+    // save writes only a file that reads back as the graph, or nothing.
     int Zapisz(const char* nazwa);
+    // Loads the regular file `nazwa`, read whole into memory first (a file for which no memory
+    // can be had loads nothing): the table section, whose every entry the class map's creation
+    // hook turns into an object and registers, then the definitions, each into the object of its
+    // own entry (the definition of an entry that gave no object, a class the map does not create
+    // or a refused registration, is read and discarded); last the class map's repair hook mends
+    // the links of the loaded objects. 1 on success; 0 when the table has no class map, a class
+    // code has no format, or the file cannot be opened or read.
     int Odczytaj(const char* nazwa);
     // Why the last Zapisz or Odczytaj failed, as a short text for a message (a system error's
     // own text, or the table's reason); empty after a success and before the first call.
@@ -84,7 +85,9 @@ public:
     // with the same checks and results as Zapisz and Odczytaj, without the file handling.
     int Zapisz_do(std::ostream& plik_wy);
     int Odczytaj_z(std::istream& plik_we);
+    // The first pass of a save: the table section, through the class map's table format.
     void Zachowaj(std::ostream& plik_wy);
+    // The second pass of a save: one definition per entry, through the format of its class code.
     void Zachowaj_obiekty(std::ostream& plik_wy);
     // The first pass: the table section, whose entries the class map turns into objects.
     void Odtworz(std::istream& plik_we);
