@@ -16,8 +16,8 @@ namespace {
 
 using Wektor = std::vector<std::int16_t>;
 
-using Wypozyczenia_klienta = Biblioteka;
-using Rezerwacje_klienta = Biblioteka;
+using WypozyczeniaKlienta = Biblioteka;
+using RezerwacjeKlienta = Biblioteka;
 
 // The copy numbers of the loans, in collection order.
 Wektor Numery_wypozyczen(const TKol1<TWypozyczenie>& k) {
@@ -28,7 +28,7 @@ Wektor Numery_wypozyczen(const TKol1<TWypozyczenie>& k) {
     return wynik;
 }
 
-TEST_F(Wypozyczenia_klienta, NewestLoanComesFirstAndEachCopyLinksToItsLoan) {
+TEST_F(WypozyczeniaKlienta, NajnowszeWypozyczenieJestPierwszeAKazdaPozycjaWskazujeSwoje) {
     Dodaj_pozycje(tytul_a, {5, 2});
     TPozycja* piec = Pozycja_nr(pozycje, 5);
     TPozycja* dwa = Pozycja_nr(pozycje, 2);
@@ -48,7 +48,7 @@ TEST_F(Wypozyczenia_klienta, NewestLoanComesFirstAndEachCopyLinksToItsLoan) {
     EXPECT_EQ(czekania.Ile(), 2);
 }
 
-TEST_F(Wypozyczenia_klienta, EndingALoanFreesTheCopyAndKeepsTheOthers) {
+TEST_F(WypozyczeniaKlienta, KoniecWypozyczeniaZwalniaPozycjeIZostawiaInne) {
     Dodaj_pozycje(tytul_a, {5, 2});
     TPozycja* piec = Pozycja_nr(pozycje, 5);
     TPozycja* dwa = Pozycja_nr(pozycje, 2);
@@ -68,7 +68,7 @@ TEST_F(Wypozyczenia_klienta, EndingALoanFreesTheCopyAndKeepsTheOthers) {
     EXPECT_EQ(dwa->Podaj_wypozyczenie(), nullptr);
 }
 
-TEST_F(Wypozyczenia_klienta, AnotherClientOrAnUnknownNumberChangesNothing) {
+TEST_F(WypozyczeniaKlienta, InnyKlientLubNieznanyNumerNiczegoNieZmienia) {
     Dodaj_pozycje(tytul_a, {2});
     TPozycja* dwa = Pozycja_nr(pozycje, 2);
     klient_a.Dodaj_wypozyczenie(dwa);
@@ -82,7 +82,7 @@ TEST_F(Wypozyczenia_klienta, AnotherClientOrAnUnknownNumberChangesNothing) {
     EXPECT_EQ(dwa->Podaj_wypozyczenie(), wypozyczenie);
 }
 
-TEST_F(Wypozyczenia_klienta, OnlyTheLoanNearestTheEndIsLookedAt) {
+TEST_F(WypozyczeniaKlienta, SprawdzaneJestTylkoWypozyczenieNajblizejKonca) {
     // Lending does not check that the copy is free: the same copy on two loans.
     Dodaj_pozycje(tytul_a, {5});
     TPozycja* piec = Pozycja_nr(pozycje, 5);
@@ -106,7 +106,7 @@ TEST_F(Wypozyczenia_klienta, OnlyTheLoanNearestTheEndIsLookedAt) {
     EXPECT_EQ(piec->Podaj_wypozyczenie(), nullptr);
 }
 
-TEST_F(Wypozyczenia_klienta, LoanWithoutACopyIsNeverMatched) {
+TEST_F(WypozyczeniaKlienta, WypozyczenieBezPozycjiNigdyNiePasuje) {
     Dodaj_pozycje(tytul_a, {1});
     klient_a.Dodaj_wypozyczenie(Pozycja_nr(pozycje, 1));
     ASSERT_EQ(wypozyczenia.Wstaw_nowy(new TWypozyczenie(nullptr, &klient_a), 1), 1);
@@ -117,14 +117,14 @@ TEST_F(Wypozyczenia_klienta, LoanWithoutACopyIsNeverMatched) {
     EXPECT_EQ(wypozyczenia.Element(0)->Podaj_pozycje(), nullptr);
 }
 
-TEST_F(Wypozyczenia_klienta, NullCopyAddsNothing) {
+TEST_F(WypozyczeniaKlienta, PustaPozycjaNiczegoNieDodaje) {
     const std::int16_t przed = Nastepny_ID();
     klient_a.Dodaj_wypozyczenie(nullptr);
     EXPECT_EQ(wypozyczenia.Podaj_ile(), 0);
     EXPECT_EQ(Nastepny_ID(), przed + 1);
 }
 
-TEST_F(Wypozyczenia_klienta, FailedAllocationLeavesTheCopyFree) {
+TEST_F(WypozyczeniaKlienta, NieudanyPrzydzialZostawiaPozycjeWolna) {
     Dodaj_pozycje(tytul_a, {1});
     TPozycja* jeden = Pozycja_nr(pozycje, 1);
     const std::int16_t przed = Nastepny_ID();
@@ -137,7 +137,7 @@ TEST_F(Wypozyczenia_klienta, FailedAllocationLeavesTheCopyFree) {
     EXPECT_EQ(Nastepny_ID(), przed + 1);
 }
 
-TEST_F(Wypozyczenia_klienta, CollectionThatCannotGrowDestroysTheLoanAndLeavesTheCopyFree) {
+TEST_F(WypozyczeniaKlienta, KolekcjaBezWzrostuNiszczyWypozyczenieIZostawiaPozycjeWolna) {
     Dodaj_pozycje(tytul_a, {1});
     TPozycja* jeden = Pozycja_nr(pozycje, 1);
     const std::int16_t przed = Nastepny_ID();
@@ -151,7 +151,7 @@ TEST_F(Wypozyczenia_klienta, CollectionThatCannotGrowDestroysTheLoanAndLeavesThe
     EXPECT_EQ(Nastepny_ID(), przed + 2);
 }
 
-TEST_F(Rezerwacje_klienta, EndingAReservationTakesOnlyTheOneOfThisTitleAndClient) {
+TEST_F(RezerwacjeKlienta, KoniecRezerwacjiZabieraTylkoRezerwacjeTegoTytuluIKlienta) {
     klient_a.Dodaj_rezerwacje(&tytul_a);
     klient_b.Dodaj_rezerwacje(&tytul_a);
     klient_a.Dodaj_rezerwacje(&tytul_b);
@@ -177,7 +177,7 @@ TEST_F(Rezerwacje_klienta, EndingAReservationTakesOnlyTheOneOfThisTitleAndClient
     EXPECT_FALSE(rezerwacje.Ma_tablice());
 }
 
-TEST_F(Rezerwacje_klienta, SameTitleTwiceGivesTwoReservationsRemovedOneByOne) {
+TEST_F(RezerwacjeKlienta, TenSamTytulDwaRazyDajeDwieRezerwacjeUsuwanePoJednej) {
     klient_a.Dodaj_rezerwacje(&tytul_a);
     klient_a.Dodaj_rezerwacje(&tytul_a);
     klient_a.Usun_rezerwacje(&tytul_a);
@@ -186,7 +186,7 @@ TEST_F(Rezerwacje_klienta, SameTitleTwiceGivesTwoReservationsRemovedOneByOne) {
     EXPECT_EQ(rezerwacje.Podaj_ile(), 0);
 }
 
-TEST_F(Rezerwacje_klienta, NullTitleFailedAllocationAndFailedGrowthAddNothing) {
+TEST_F(RezerwacjeKlienta, PustyTytulNieudanyPrzydzialIBrakWzrostuNiczegoNieDodaja) {
     const std::int16_t przed = Nastepny_ID();
     klient_a.Dodaj_rezerwacje(nullptr);
     {
@@ -206,7 +206,7 @@ TEST_F(Rezerwacje_klienta, NullTitleFailedAllocationAndFailedGrowthAddNothing) {
     EXPECT_EQ(Nastepny_ID(), potem + 2);
 }
 
-TEST(Klient_bez_kolekcji, DoesNothing) {
+TEST(KlientBezKolekcji, NiczegoNieRobi) {
     TKol3<TPozycja> pozycje;
     TTytul tytul("T", "", "", &pozycje, nullptr);
     TPozycja pozycja(1, &tytul, nullptr);
@@ -222,7 +222,7 @@ TEST(Klient_bez_kolekcji, DoesNothing) {
     EXPECT_EQ(Nastepny_ID(), przed + 1);
 }
 
-TEST(Dane_klienta, ReadBackAndSetOnAnotherClientTheyPrintAlike) {
+TEST(DaneKlienta, OdczytaneINadaneInnemuKlientowiDrukujaSieTakSamo) {
     const TDane_klienta zrodlo(3, "Trelicz", "4", "4", "4", nullptr, nullptr);
     TDane_klienta cel(9, "Inny", "Adres", "Miasto", "00-000", nullptr, nullptr);
     std::int16_t n = 0;
@@ -238,7 +238,7 @@ TEST(Dane_klienta, ReadBackAndSetOnAnotherClientTheyPrintAlike) {
     EXPECT_EQ(cel.Podaj_numer(), 3);
 }
 
-TEST(Dane_klienta, LongTextsAreCutToNineteenCharactersAndNullTextsAreEmpty) {
+TEST(DaneKlienta, DlugieTekstyPrzycinaneDoDziewietnastuZnakowAPusteSaPuste) {
     const char* dlugi = "Abcdefghijklmnopqrstuvwxyz";  // 26 characters
     TDane_klienta klient(1, dlugi, dlugi, dlugi, dlugi, nullptr, nullptr);
     const std::string obciety = "Abcdefghijklmnopqrs";
@@ -251,7 +251,7 @@ TEST(Dane_klienta, LongTextsAreCutToNineteenCharactersAndNullTextsAreEmpty) {
                                       "\nnumer: -32768\n");
 }
 
-TEST(Dane_klienta, SettingAClientFromItsOwnFieldsKeepsThem) {
+TEST(DaneKlienta, NadanieKlientowiJegoWlasnychPolJeZachowuje) {
     TDane_klienta klient(4, "Trelicz", "4", "4", "4", nullptr, nullptr);
     klient.Nadaj_dane_klienta(klient.Podaj_numer(), klient.Podaj_nazwisko(), "4", "4", "4");
     EXPECT_STREQ(klient.Podaj_nazwisko(), "Trelicz");

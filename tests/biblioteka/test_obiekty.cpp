@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(Obiekty_biblioteki, TakeConsecutiveIdsAndAnswerTheirClassCodes) {
+TEST(ObiektyBiblioteki, BioraKolejneIdentyfikatoryIPodajaSwojeKodyKlas) {
     TKol3<TPozycja> pozycje;
     TKol3<TWypozyczenie> wypozyczenia;
     TKol3<TRezerwacja> rezerwacje;
@@ -43,7 +43,7 @@ TEST(Obiekty_biblioteki, TakeConsecutiveIdsAndAnswerTheirClassCodes) {
     EXPECT_EQ(rezerwacja.Podaj_klienta(), &klient);
 }
 
-TEST(Obiekty_biblioteki, TitleTextsAreCutToNineteenCharacters) {
+TEST(ObiektyBiblioteki, TekstyTytuluPrzycinaneDoDziewietnastuZnakow) {
     const TTytul tytul("1234567890123456789", "12345678901234567890", "Abcdefghijklmnopqrstuvwxyz", nullptr,
                        nullptr);
     EXPECT_STREQ(tytul.Podaj_nazwe(), "1234567890123456789");
@@ -54,7 +54,7 @@ TEST(Obiekty_biblioteki, TitleTextsAreCutToNineteenCharacters) {
     EXPECT_EQ(Jako_tekst(pusty), "Tytul: \nAutor: \nISBN: \n");
 }
 
-TEST(Kopiuj_tekst, CopiesAtMostNineteenCharactersAndAlwaysTerminates) {
+TEST(KopiujTekst, KopiujeNajwyzejDziewietnascieZnakowIZawszeKonczyTekst) {
     char pole[DL_TEKSTU];
     std::memset(pole, 'x', sizeof pole);
     Kopiuj_tekst(pole, "abc");
@@ -72,7 +72,7 @@ TEST(Kopiuj_tekst, CopiesAtMostNineteenCharactersAndAlwaysTerminates) {
     EXPECT_STREQ(pole, "");
 }
 
-TEST(Kopiuj_tekst, SourceWithinTheFieldIsCopiedSafely) {
+TEST(KopiujTekst, ZrodloWewnatrzPolaKopiowaneBezpiecznie) {
     char pole[DL_TEKSTU] = "abcdef";
     Kopiuj_tekst(pole, pole);
     EXPECT_STREQ(pole, "abcdef");

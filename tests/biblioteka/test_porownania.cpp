@@ -21,7 +21,7 @@ const Para_liczb PARY_LICZB[] = {
     {32767, 32767, 0},  {0, 0, 0},           {10, 3, 1},     {3, 10, -1},
 };
 
-TEST(Porownania_liczb, CopiesAndClientsGiveTheSignOfTheDifference) {
+TEST(PorownaniaLiczb, PozycjeIKlienciDajaZnakRoznicy) {
     for (const Para_liczb& p : PARY_LICZB) {
         const TPozycja px(p.x, nullptr, nullptr);
         const TPozycja py(p.y, nullptr, nullptr);
@@ -52,7 +52,7 @@ const Para_tekstow PARY_TEKSTOW[] = {
     {"\xC5\x81", "z", 1},  // bytes compare as unsigned characters
 };
 
-TEST(Porownania_tekstow, TitlesAndClientsGiveTheSignOfTheByteWiseComparison) {
+TEST(PorownaniaTekstow, TytulyIKlienciDajaZnakPorownaniaBajtPoBajcie) {
     for (const Para_tekstow& p : PARY_TEKSTOW) {
         const TTytul tx(p.x, "", "", nullptr, nullptr);
         const TTytul ty(p.y, "", "", nullptr, nullptr);
@@ -71,7 +71,7 @@ TEST(Porownania_tekstow, TitlesAndClientsGiveTheSignOfTheByteWiseComparison) {
     }
 }
 
-TEST(Porownania_liczb, SortedRegistersAreFoundByBinarySearchAcrossTheWholeRange) {
+TEST(PorownaniaLiczb, PosortowaneRejestryPrzeszukiwaneBinarnieWCalymZakresie) {
     const std::int16_t numery[] = {0, 32767, -32768, 1, -1, 32766};
     TKol3<TPozycja> pozycje;
     TKol3<TDane_klienta> klienci;
@@ -97,7 +97,7 @@ TEST(Porownania_liczb, SortedRegistersAreFoundByBinarySearchAcrossTheWholeRange)
     klienci.Usun_kolekcje();
 }
 
-TEST(Porownania_tekstow, SortedRegistersAreFoundByBinarySearch) {
+TEST(PorownaniaTekstow, PosortowaneRejestryPrzeszukiwaneBinarnie) {
     const char* nazwy[] = {"Tytul3", "Tytul1", "Tytul10", "Abc", "\xC5\x81"};
     TKol3<TTytul> zasoby;
     TKol3<TDane_klienta> klienci;
@@ -123,7 +123,7 @@ TEST(Porownania_tekstow, SortedRegistersAreFoundByBinarySearch) {
     klienci.Usun_kolekcje();
 }
 
-TEST(Predykaty, NullKeyMatchesNothing) {
+TEST(Predykaty, PustyKluczNiczegoNieZnajduje) {
     const TTytul tytul("", "", "", nullptr, nullptr);
     const TPozycja pozycja(0, nullptr, nullptr);
     const TDane_klienta klient(0, "", "", "", "", nullptr, nullptr);
@@ -133,7 +133,7 @@ TEST(Predykaty, NullKeyMatchesNothing) {
     EXPECT_EQ(Szukaj_wg_Nazwiska(&klient, nullptr), 1);
 }
 
-TEST(Predykaty, FreeCopyOfTheTitleOnly) {
+TEST(Predykaty, TylkoWolnaPozycjaTegoTytulu) {
     const TTytul a("A", "", "", nullptr, nullptr);
     const TTytul b("B", "", "", nullptr, nullptr);
     TWypozyczenie wypozyczenie(nullptr, nullptr);
@@ -149,7 +149,7 @@ TEST(Predykaty, FreeCopyOfTheTitleOnly) {
     EXPECT_EQ(Szukaj_wg_Wolny(&bez_tytulu, nullptr), 1);
 }
 
-TEST(Predykaty, LoanByTheNumberOfItsCopy) {
+TEST(Predykaty, WypozyczenieWgNumeruJegoPozycji) {
     TPozycja pozycja(5, nullptr, nullptr);
     const TWypozyczenie wypozyczenie(&pozycja, nullptr);
     const TWypozyczenie bez_pozycji(nullptr, nullptr);
@@ -162,7 +162,7 @@ TEST(Predykaty, LoanByTheNumberOfItsCopy) {
     EXPECT_EQ(Szukaj_wg_Pozycji(&bez_pozycji, &piec), 1);
 }
 
-TEST(Predykaty, ReservationByTitleAndClientTogether) {
+TEST(Predykaty, RezerwacjaWgTytuluIKlientaRazem) {
     TTytul a("A", "", "", nullptr, nullptr);
     TTytul b("B", "", "", nullptr, nullptr);
     TDane_klienta k1(1, "", "", "", "", nullptr, nullptr);

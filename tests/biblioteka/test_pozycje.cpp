@@ -13,9 +13,9 @@ namespace {
 
 using Wektor = std::vector<std::int16_t>;
 
-using Pozycje_tytulu = Biblioteka;
+using PozycjeTytulu = Biblioteka;
 
-TEST_F(Pozycje_tytulu, NewCopiesGoToTheFrontFreeAndLinkedToTheirTitle) {
+TEST_F(PozycjeTytulu, NowePozycjeNaPoczatkuWolneIZeSwoimTytulem) {
     Dodaj_pozycje(tytul_a, {1, 2, 3});
 
     EXPECT_EQ(Numery_pozycji(pozycje), (Wektor{3, 2, 1}));
@@ -26,7 +26,7 @@ TEST_F(Pozycje_tytulu, NewCopiesGoToTheFrontFreeAndLinkedToTheirTitle) {
     EXPECT_EQ(pozycje.Podaj_pojemnosc(), 3);
 }
 
-TEST_F(Pozycje_tytulu, GivenLoanBecomesTheNewCopysLoan) {
+TEST_F(PozycjeTytulu, PodaneWypozyczenieStajeSieWypozyczeniemNowejPozycji) {
     TWypozyczenie wypozyczenie(nullptr, nullptr);
     tytul_a.Wstaw_pozycje(&wypozyczenie, 4);
 
@@ -34,7 +34,7 @@ TEST_F(Pozycje_tytulu, GivenLoanBecomesTheNewCopysLoan) {
     EXPECT_EQ(pozycje.Element(0)->Podaj_wypozyczenie(), &wypozyczenie);
 }
 
-TEST_F(Pozycje_tytulu, NumberUsedByAnyTitleIsRefusedWithoutTakingAnId) {
+TEST_F(PozycjeTytulu, NumerUzytyPrzezDowolnyTytulOdrzuconyBezZuzyciaIdentyfikatora) {
     tytul_a.Wstaw_pozycje(nullptr, 1);
     const std::int16_t przed = Nastepny_ID();
 
@@ -46,7 +46,7 @@ TEST_F(Pozycje_tytulu, NumberUsedByAnyTitleIsRefusedWithoutTakingAnId) {
     EXPECT_EQ(pozycje.Element(0)->Podaj_tytul(), &tytul_a);
 }
 
-TEST_F(Pozycje_tytulu, FailedAllocationAddsNothingAndTakesNoId) {
+TEST_F(PozycjeTytulu, NieudanyPrzydzialNiczegoNieDodajeINieZuzywaIdentyfikatora) {
     const std::int16_t przed = Nastepny_ID();
     {
         Straz_przydzialu straz;
@@ -57,7 +57,7 @@ TEST_F(Pozycje_tytulu, FailedAllocationAddsNothingAndTakesNoId) {
     EXPECT_EQ(Nastepny_ID(), przed + 1);
 }
 
-TEST_F(Pozycje_tytulu, CollectionThatCannotGrowDestroysTheNewCopyAndItsIdIsNotReused) {
+TEST_F(PozycjeTytulu, KolekcjaBezWzrostuNiszczyNowaPozycjeAJejIdentyfikatorNieWraca) {
     Dodaj_pozycje(tytul_a, {1});
     const std::int16_t przed = Nastepny_ID();
     {
@@ -73,7 +73,7 @@ TEST_F(Pozycje_tytulu, CollectionThatCannotGrowDestroysTheNewCopyAndItsIdIsNotRe
     EXPECT_EQ(Numery_pozycji(pozycje), (Wektor{2, 1}));
 }
 
-TEST_F(Pozycje_tytulu, FreeCopyIsTheOneOfThisTitleNearestTheEnd) {
+TEST_F(PozycjeTytulu, WolnaPozycjaToPozycjaTegoTytuluNajblizejKonca) {
     Dodaj_pozycje(tytul_a, {5});
     Dodaj_pozycje(tytul_b, {2});
     Dodaj_pozycje(tytul_a, {1});
@@ -89,7 +89,7 @@ TEST_F(Pozycje_tytulu, FreeCopyIsTheOneOfThisTitleNearestTheEnd) {
     EXPECT_EQ(tytul_b.Szukaj_pozycje(), Pozycja_nr(pozycje, 2));
 }
 
-TEST_F(Pozycje_tytulu, RemovalFindsTheNumberOnlyWhileTheRegisterIsSorted) {
+TEST_F(PozycjeTytulu, UsuwanieZnajdujeNumerTylkoWPosortowanymRejestrze) {
     Dodaj_pozycje(tytul_a, {1, 2, 3, 4, 5});
     ASSERT_EQ(Numery_pozycji(pozycje), (Wektor{5, 4, 3, 2, 1}));
 
@@ -106,7 +106,7 @@ TEST_F(Pozycje_tytulu, RemovalFindsTheNumberOnlyWhileTheRegisterIsSorted) {
     EXPECT_EQ(Numery_pozycji(pozycje), (Wektor{2, 3, 4, 5}));
 }
 
-TEST_F(Pozycje_tytulu, RemovalGoesThroughTheLinearSearchOfAPlainCollection) {
+TEST_F(PozycjeTytulu, UsuwanieWZwyklejKolekcjiSzukaLiniowo) {
     TKol1<TPozycja> lista;
     TTytul tytul("Lista", "", "", &lista, nullptr);
     Dodaj_pozycje(tytul, {1, 2, 3});
@@ -116,7 +116,7 @@ TEST_F(Pozycje_tytulu, RemovalGoesThroughTheLinearSearchOfAPlainCollection) {
     lista.Usun_kolekcje();
 }
 
-TEST_F(Pozycje_tytulu, RemovalTakesACopyOfAnotherTitleByNumber) {
+TEST_F(PozycjeTytulu, UsuwanieZabieraPozycjeInnegoTytuluWgNumeru) {
     Dodaj_pozycje(tytul_b, {2});
     Dodaj_pozycje(tytul_a, {1});
     pozycje.Sortuj(Porownaj_wg_Numeru);
@@ -127,7 +127,7 @@ TEST_F(Pozycje_tytulu, RemovalTakesACopyOfAnotherTitleByNumber) {
     EXPECT_EQ(tytul_b.Szukaj_pozycje(), nullptr);
 }
 
-TEST_F(Pozycje_tytulu, LentCopyIsNotRemovedUntilItIsReturned) {
+TEST_F(PozycjeTytulu, WypozyczonaPozycjaNieJestUsuwanaPrzedZwrotem) {
     Dodaj_pozycje(tytul_a, {3, 2, 1});
     pozycje.Sortuj(Porownaj_wg_Numeru);
     TPozycja* trzy = Pozycja_nr(pozycje, 3);
@@ -143,14 +143,14 @@ TEST_F(Pozycje_tytulu, LentCopyIsNotRemovedUntilItIsReturned) {
     EXPECT_EQ(Numery_pozycji(pozycje), (Wektor{1, 2}));
 }
 
-TEST_F(Pozycje_tytulu, RemovingTheLastCopyReleasesTheSlotArray) {
+TEST_F(PozycjeTytulu, UsuniecieOstatniejPozycjiZwalniaTabliceSlotow) {
     Dodaj_pozycje(tytul_a, {1});
     tytul_a.Usun_pozycje(1);
     EXPECT_EQ(pozycje.Podaj_ile(), 0);
     EXPECT_FALSE(pozycje.Ma_tablice());
 }
 
-TEST(Tytul_bez_kolekcji, DoesNothing) {
+TEST(TytulBezKolekcji, NiczegoNieRobi) {
     TTytul tytul("Sam", "", "", nullptr, nullptr);
     const std::int16_t przed = Nastepny_ID();
     tytul.Wstaw_pozycje(nullptr, 1);

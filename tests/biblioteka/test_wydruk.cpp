@@ -14,9 +14,9 @@ struct Oczekiwany_wydruk {
     std::string oczekiwany;
 };
 
-class Wydruk_obiektow : public Biblioteka {};
+class WydrukObiektow : public Biblioteka {};
 
-TEST_F(Wydruk_obiektow, EveryObjectPrintsExactlyItsLinesAndOnlyTheLinksThatAreSet) {
+TEST_F(WydrukObiektow, KazdyObiektDrukujeDokladnieSwojeLinieITylkoUstawionePowiazania) {
     TWypozyczenie wypozyczenie(nullptr, nullptr);
     const TPozycja wolna(5, &tytul_a, nullptr);
     const TPozycja wypozyczona(5, &tytul_a, &wypozyczenie);
@@ -56,7 +56,7 @@ TEST_F(Wydruk_obiektow, EveryObjectPrintsExactlyItsLinesAndOnlyTheLinksThatAreSe
     }
 }
 
-TEST_F(Wydruk_obiektow, RegisterPrintsEachElementAndWaitsAfterEach) {
+TEST_F(WydrukObiektow, RejestrDrukujeKazdyElementICzekaPoKazdym) {
     Dodaj_pozycje(tytul_a, {1});
     Dodaj_pozycje(tytul_b, {2});
     klient_b.Dodaj_wypozyczenie(Pozycja_nr(pozycje, 1));

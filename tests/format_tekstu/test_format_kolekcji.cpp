@@ -39,7 +39,7 @@ std::string Definicja(std::int16_t id, const std::string& atrybut) {
            "\n<\\Definicja_obiektu>\n";
 }
 
-TEST(Format_kolekcji, DefinicjaNiesieIdentyfikatorILiczbeElementow) {
+TEST(FormatKolekcji, DefinicjaNiesieIdentyfikatorILiczbeElementow) {
     for (const int liczba : {4, 0, 1}) {
         Rejestr kolekcja(liczba);
         kolekcja.Nadaj_obiekt_ID(2);
@@ -60,7 +60,7 @@ struct Przypadek_odczytu {
     const char* atrybut;
 };
 
-TEST(Format_kolekcji, OdczytLiczbyZostawiaElementyKolekcji) {
+TEST(FormatKolekcji, OdczytLiczbyZostawiaElementyKolekcji) {
     const Przypadek_odczytu przypadki[] = {
         {3, "<3"}, {0, "<0"}, {3, "<5"}, {3, "<0"}, {3, "<-1"}, {0, "<2"}, {2, "<abc"}, {2, "<32767"},
     };
@@ -85,7 +85,7 @@ TEST(Format_kolekcji, OdczytLiczbyZostawiaElementyKolekcji) {
     }
 }
 
-TEST(Format_kolekcji, ZapisanaKolekcjaOdczytanaWDrugaOSwoichElementach) {
+TEST(FormatKolekcji, ZapisanaKolekcjaOdczytanaWDrugaOSwoichElementach) {
     Rejestr zrodlo(2);
     Rejestr cel(2);
     Format_kolekcji format;

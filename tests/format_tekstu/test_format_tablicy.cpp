@@ -27,14 +27,14 @@ std::string Zapis(Tablica_obiektow& tablica) {
     return wy.str();
 }
 
-TEST(Format_tablicy, PustaTablicaToPiecLinii) {
+TEST(FormatTablicy, PustaTablicaToPiecLinii) {
     Tablica_obiektow tablica;
     EXPECT_EQ(Zapis(tablica),
               "<Definicja_obiektu>\n<Nazwa_klasy>Tablica_obiektow\n<Tablica_obiektow>\n<\\Tablica_obiektow>\n"
               "<\\Definicja_obiektu>\n");
 }
 
-TEST(Format_tablicy, WpisToKodKlasyIIdentyfikatorKazdegoObiektu) {
+TEST(FormatTablicy, WpisToKodKlasyIIdentyfikatorKazdegoObiektu) {
     TProbny tytul(7, 0);
     TInny pozycja(10);
     Tablica_obiektow tablica;
@@ -50,7 +50,7 @@ struct Przypadek_odczytu {
     std::optional<std::string> reszta;                          // unchecked when the text is out of step
 };
 
-TEST(Format_tablicy, OdczytWolaHakTworzeniaDlaKazdegoWpisu) {
+TEST(FormatTablicy, OdczytWolaHakTworzeniaDlaKazdegoWpisu) {
     const std::string definicja = "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n";
     const Przypadek_odczytu przypadki[] = {
         {"pusta tablica", Sekcja("") + definicja, {}, definicja},
@@ -91,7 +91,7 @@ TEST(Format_tablicy, OdczytWolaHakTworzeniaDlaKazdegoWpisu) {
     }
 }
 
-TEST(Format_tablicy, ZapisanaSekcjaOdczytanaDajeTeSameWpisy) {
+TEST(FormatTablicy, ZapisanaSekcjaOdczytanaDajeTeSameWpisy) {
     TProbny a(31, 0);
     TInny b(-4);
     TProbny c(32767, 0);
@@ -111,7 +111,7 @@ TEST(Format_tablicy, ZapisanaSekcjaOdczytanaDajeTeSameWpisy) {
     EXPECT_EQ(Reszta(we), "");
 }
 
-TEST(Format_tablicy, KodKlasyZapisanyIOdczytany) {
+TEST(FormatTablicy, KodKlasyZapisanyIOdczytany) {
     Format_tablicy_obiektow format;
     std::ostringstream wy;
     format.Zachowaj_kod_klasy(wy, -1);

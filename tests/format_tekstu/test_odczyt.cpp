@@ -28,7 +28,7 @@ struct Przypadek_etykiety {
     const char* reszta;
 };
 
-TEST(Odtworz_etykiete, DopasowujeDokladnieIPrzywracaPozycjePrzyNiezgodnosci) {
+TEST(OdtworzEtykiete, DopasowujeDokladnieIPrzywracaPozycjePrzyNiezgodnosci) {
     const Przypadek_etykiety przypadki[] = {
         {"<Nazwa_klasy>TKol1\n", "Nazwa_klasy", 1, "TKol1\n"},
         {"<Nazwa_klasy>TKol1\n", "Obiekt_ID", 0, "<Nazwa_klasy>TKol1\n"},
@@ -50,7 +50,7 @@ TEST(Odtworz_etykiete, DopasowujeDokladnieIPrzywracaPozycjePrzyNiezgodnosci) {
     }
 }
 
-TEST(Odtworz_etykiete, PoNiezgodnosciNastepneDopasowanieCzytaTenSamTekst) {
+TEST(OdtworzEtykiete, PoNiezgodnosciNastepneDopasowanieCzytaTenSamTekst) {
     std::istringstream we("<Nazwa_klasy>TKol1\n<Obiekt_ID>");
     EXPECT_EQ(F::Odtworz_etykiete(we, "Obiekt_ID"), 0);
     EXPECT_EQ(F::Odtworz_etykiete(we, "Nazwa_klasy"), 1);
@@ -69,7 +69,7 @@ private:
     std::string tekst;
 };
 
-TEST(Odtworz_etykiete, WejscieBezPozycjiNieTraciZnakow) {
+TEST(OdtworzEtykiete, WejscieBezPozycjiNieTraciZnakow) {
     Bufor_bez_pozycji bufor("<Nazwa_klasy>TKol1\n");
     std::istream we(&bufor);
     EXPECT_EQ(F::Odtworz_etykiete(we, "Obiekt_ID"), 0);
@@ -83,7 +83,7 @@ struct Przypadek_nazwy {
     std::string reszta;
 };
 
-TEST(Odtworz_nazwe, CzytaDoNastepnegoZnakuOtwarciaIUsuwaJedenKoniecLinii) {
+TEST(OdtworzNazwe, CzytaDoNastepnegoZnakuOtwarciaIUsuwaJedenKoniecLinii) {
     const std::string x78(78, 'x');
     const std::string x79(79, 'x');
     const std::string x100(100, 'x');
@@ -116,7 +116,7 @@ struct Przypadek_ID {
     const char* reszta;
 };
 
-TEST(Odtworz_ID, CzytaLiczbePoEtykiecieId) {
+TEST(OdtworzID, CzytaLiczbePoEtykiecieId) {
     const Przypadek_ID przypadki[] = {
         {"<id>12\n<", 12, "<"},
         {"<id><", 0, "<"},
@@ -146,7 +146,7 @@ struct Przypadek_liczby {
     std::int16_t liczba;
 };
 
-TEST(Na_liczbe, ZamieniaTekstDziesietnyZNasyceniem) {
+TEST(NaLiczbe, ZamieniaTekstDziesietnyZNasyceniem) {
     const Przypadek_liczby przypadki[] = {
         {"12", 12},          {"  -7x", -7},     {"+5", 5},          {"", 0},
         {"abc", 0},          {"-", 0},          {"0012", 12},       {"32767", 32767},
@@ -165,7 +165,7 @@ struct Przypadek_definicji {
     const char* reszta;
 };
 
-TEST(Odtworz_poczatek_i_koniec_def, ZawszeCzytajaJedenZnakPoEtykiecie) {
+TEST(OdtworzPoczatekIKoniecDef, ZawszeCzytajaJedenZnakPoEtykiecie) {
     const Przypadek_definicji przypadki[] = {
         {F::Odtworz_poczatek_def, "<Definicja_obiektu>\n<Nazwa_klasy>", "<Nazwa_klasy>"},
         {F::Odtworz_poczatek_def, "<Nazwa_klasy>TKol1\n", "Nazwa_klasy>TKol1\n"},
@@ -219,7 +219,7 @@ TEST(PominDefinicje, CzytaJednaCalaDefinicjeDoLiniiKonca) {
     }
 }
 
-TEST(Odtworz_nazwe_klasy, ZwracaWartoscTakzeGdyEtykietyBrak) {
+TEST(OdtworzNazweKlasy, ZwracaWartoscTakzeGdyEtykietyBrak) {
     std::istringstream we("<Nazwa_klasy>TKol1\n<Obiekt_ID>");
     EXPECT_STREQ(F::Odtworz_nazwe_klasy(we).get(), "TKol1");
     EXPECT_EQ(Reszta(we), "<Obiekt_ID>");
@@ -236,7 +236,7 @@ struct Przypadek_liczby_atrybutu {
     const char* reszta;
 };
 
-TEST(Odtworz_liczbe, ZapisujeTylkoPrzeczytanaLiczbeIZostawiaStrumienCzytelny) {
+TEST(OdtworzLiczbe, ZapisujeTylkoPrzeczytanaLiczbeIZostawiaStrumienCzytelny) {
     const Przypadek_liczby_atrybutu przypadki[] = {
         {"5\n<", true, 5, "\n<"},
         {"  -12\n<", true, -12, "\n<"},
@@ -265,7 +265,7 @@ struct Przypadek_slowa {
     const char* reszta;
 };
 
-TEST(Odtworz_slowo, CzytaCaleSlowoIZachowujeCoSieMiesci) {
+TEST(OdtworzSlowo, CzytaCaleSlowoIZachowujeCoSieMiesci) {
     const Przypadek_slowa przypadki[] = {
         {"abc def", "abc", " def"},
         {"  \n ab\n<", "ab", "\n<"},

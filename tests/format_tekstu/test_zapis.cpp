@@ -16,7 +16,7 @@ namespace {
 
 using F = Format_obiektow;
 
-TEST(Zachowaj_ID, PiszeLinieIdZLiczbaDziesietna) {
+TEST(ZachowajID, PiszeLinieIdZLiczbaDziesietna) {
     const struct {
         std::int16_t id;
         const char* linia;

@@ -15,7 +15,7 @@ namespace {
 
 std::int16_t Plus(std::int16_t id, int ile) { return static_cast<std::int16_t>(id + ile); }
 
-TEST(PDC_Obiekt, KazdyNowyObiektBierzeNastepnyIdentyfikator) {
+TEST(PDCObiekt, KazdyNowyObiektBierzeNastepnyIdentyfikator) {
     Liczba a(1);
     Liczba b(2);
     TKol1<Liczba> kolekcja;
@@ -27,7 +27,7 @@ TEST(PDC_Obiekt, KazdyNowyObiektBierzeNastepnyIdentyfikator) {
     delete c;
 }
 
-TEST(PDC_Obiekt, NadanieIdentyfikatoraNiePrzesuwaLicznika) {
+TEST(PDCObiekt, NadanieIdentyfikatoraNiePrzesuwaLicznika) {
     Liczba a(1);
     Liczba b(2);
     const std::int16_t nadany = Plus(a.Podaj_obiekt_ID(), 50);
@@ -39,7 +39,7 @@ TEST(PDC_Obiekt, NadanieIdentyfikatoraNiePrzesuwaLicznika) {
     EXPECT_NE(c.Podaj_obiekt_ID(), Plus(nadany, 1));
 }
 
-TEST(PDC_Obiekt, ZniszczenieObiektuNieOddajeIdentyfikatora) {
+TEST(PDCObiekt, ZniszczenieObiektuNieOddajeIdentyfikatora) {
     auto* tymczasowa = new Liczba(1);
     const std::int16_t id = tymczasowa->Podaj_obiekt_ID();
     delete tymczasowa;
@@ -72,7 +72,7 @@ TEST(PDCObiekt, LicznikPoPrzekreceniuOmijaMinusJeden) {
     Liczba::Zeruj_liczniki();
 }
 
-TEST(PDC_Obiekt, KazdaKolekcjaMaKodKlasyJeden) {
+TEST(PDCObiekt, KazdaKolekcjaMaKodKlasyJeden) {
     TKol1<Liczba> k1;
     TKol2<Liczba> k2;
     TKol3<Liczba> k3;

@@ -27,7 +27,7 @@ void* Liczacy_odmawiajacy_realokator(void*, std::size_t) {
     return nullptr;
 }
 
-class Zmiana_rozmiaru : public ::testing::Test {
+class ZmianaRozmiaru : public ::testing::Test {
 protected:
     void SetUp() override {
         Liczba::Zeruj_liczniki();
@@ -44,7 +44,7 @@ struct Przypadek_zmiany {
     std::int16_t pojemnosc_po;
 };
 
-TEST_F(Zmiana_rozmiaru, ZmienPrzyjmujeTylkoRozmiaryOdIleDoMaksimum) {
+TEST_F(ZmianaRozmiaru, ZmienPrzyjmujeTylkoRozmiaryOdIleDoMaksimum) {
     const Przypadek_zmiany przypadki[] = {
         {"jeden slot wiecej", {1, 2}, false, 1, 1, 3},
         {"mniej slotow niz elementow", {1, 2}, false, -1, 0, 2},
@@ -78,7 +78,7 @@ TEST_F(Zmiana_rozmiaru, ZmienPrzyjmujeTylkoRozmiaryOdIleDoMaksimum) {
     }
 }
 
-TEST_F(Zmiana_rozmiaru, NieudanaZmianaNiczegoNieZmienia) {
+TEST_F(ZmianaRozmiaru, NieudanaZmianaNiczegoNieZmienia) {
     Kolekcja_testowa<TKol3<Liczba>> k;
     ASSERT_TRUE(Wypelnij(k, {1, 2}));
     Liczba* const pierwsza = k.Element(0);
@@ -106,7 +106,7 @@ TEST_F(Zmiana_rozmiaru, NieudanaZmianaNiczegoNieZmienia) {
     EXPECT_EQ(Wartosci(k), (Wektor{1, 2, 4}));
 }
 
-TEST_F(Zmiana_rozmiaru, NieudanePrzyciecieZachowujeTablice) {
+TEST_F(ZmianaRozmiaru, NieudanePrzyciecieZachowujeTablice) {
     Kolekcja_testowa<TKol1<Liczba>> k;
     ASSERT_TRUE(Wypelnij(k, {1, 2, 3}));
     {
@@ -121,7 +121,7 @@ TEST_F(Zmiana_rozmiaru, NieudanePrzyciecieZachowujeTablice) {
     EXPECT_EQ(k.Podaj_pojemnosc(), 2);
 }
 
-TEST_F(Zmiana_rozmiaru, NadajRealokatorZwracaPoprzedniAPustyPrzywracaStandardowy) {
+TEST_F(ZmianaRozmiaru, NadajRealokatorZwracaPoprzedniAPustyPrzywracaStandardowy) {
     const TKol_baza::Realokator pierwotny = TKol_baza::Nadaj_realokator(Liczacy_realokator);
     EXPECT_EQ(TKol_baza::Nadaj_realokator(Liczacy_odmawiajacy_realokator), Liczacy_realokator);
     EXPECT_EQ(TKol_baza::Nadaj_realokator(nullptr), Liczacy_odmawiajacy_realokator);

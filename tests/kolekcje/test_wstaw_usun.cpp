@@ -16,7 +16,7 @@ namespace {
 
 using Wektor = std::vector<std::int16_t>;
 
-class Wstawianie_usuwanie : public ::testing::Test {
+class WstawianieUsuwanie : public ::testing::Test {
 protected:
     void SetUp() override { Liczba::Zeruj_liczniki(); }
 };
@@ -27,7 +27,7 @@ struct Przypadek_wstawiania {
     Wektor po;
 };
 
-TEST_F(Wstawianie_usuwanie, WstawNaKazdejPozycjiIPozaZakresem) {
+TEST_F(WstawianieUsuwanie, WstawNaKazdejPozycjiIPozaZakresem) {
     const Przypadek_wstawiania przypadki[] = {
         {0, 1, {9, 1, 2, 3}},  {1, 1, {1, 9, 2, 3}},    {3, 1, {1, 2, 3, 9}},
         {-1, 0, {1, 2, 3}},    {4, 0, {1, 2, 3}},       {INT16_MIN, 0, {1, 2, 3}},
@@ -60,7 +60,7 @@ struct Przypadek_wstawiania_nowego {
     Wektor po;
 };
 
-TEST_F(Wstawianie_usuwanie, WstawNowyTrzymaElementAlboGoNiszczy) {
+TEST_F(WstawianieUsuwanie, WstawNowyTrzymaElementAlboGoNiszczy) {
     const Przypadek_wstawiania_nowego przypadki[] = {
         {"na poczatek", 0, false, 1, {9, 1, 2}},
         {"na koniec", 2, false, 1, {1, 2, 9}},
@@ -93,7 +93,7 @@ TEST_F(Wstawianie_usuwanie, WstawNowyTrzymaElementAlboGoNiszczy) {
     EXPECT_EQ(Liczba::usuniete, 0);
 }
 
-TEST_F(Wstawianie_usuwanie, WstawNaPoczatekOdwracaKolejnoscDodawania) {
+TEST_F(WstawianieUsuwanie, WstawNaPoczatekOdwracaKolejnoscDodawania) {
     Kolekcja_testowa<TKol3<Liczba>> k;
     for (std::int16_t w : {1, 2, 3}) {
         ASSERT_EQ(k.Zmien(1), 1);
@@ -104,7 +104,7 @@ TEST_F(Wstawianie_usuwanie, WstawNaPoczatekOdwracaKolejnoscDodawania) {
     EXPECT_EQ(Wartosci(k), (Wektor{3, 2, 1}));
 }
 
-TEST_F(Wstawianie_usuwanie, WstawOdmawiaPustegoWskaznika) {
+TEST_F(WstawianieUsuwanie, WstawOdmawiaPustegoWskaznika) {
     Kolekcja_testowa<TKol1<Liczba>> k;
     ASSERT_EQ(k.Zmien(1), 1);
 
@@ -113,7 +113,7 @@ TEST_F(Wstawianie_usuwanie, WstawOdmawiaPustegoWskaznika) {
     EXPECT_EQ(k.Podaj_pojemnosc(), 1);
 }
 
-TEST_F(Wstawianie_usuwanie, WstawOdmawiaBezWolnegoSlotu) {
+TEST_F(WstawianieUsuwanie, WstawOdmawiaBezWolnegoSlotu) {
     Kolekcja_testowa<TKol1<Liczba>> k;
     Liczba nowa(5);
 
@@ -133,7 +133,7 @@ struct Przypadek_usuwania {
     Wektor usuniete;
 };
 
-TEST_F(Wstawianie_usuwanie, UsunUsuwaJedenElementIZostawiaTablice) {
+TEST_F(WstawianieUsuwanie, UsunUsuwaJedenElementIZostawiaTablice) {
     const Przypadek_usuwania przypadki[] = {
         {0, 1, {2, 3}, {1}}, {1, 1, {1, 3}, {2}},    {2, 1, {1, 2}, {3}},
         {-1, 0, {1, 2, 3}, {}}, {3, 0, {1, 2, 3}, {}},
@@ -151,7 +151,7 @@ TEST_F(Wstawianie_usuwanie, UsunUsuwaJedenElementIZostawiaTablice) {
     }
 }
 
-TEST_F(Wstawianie_usuwanie, UsunOstatniegoZostawiaWolnySlot) {
+TEST_F(WstawianieUsuwanie, UsunOstatniegoZostawiaWolnySlot) {
     Kolekcja_testowa<TKol1<Liczba>> k;
     ASSERT_TRUE(Wypelnij(k, {1}));
 
@@ -171,7 +171,7 @@ struct Przypadek_usuwania_z_przycieciem {
     Wektor usuniete;
 };
 
-TEST_F(Wstawianie_usuwanie, UsunZPrzycieciemZawszePrzycinaTablice) {
+TEST_F(WstawianieUsuwanie, UsunZPrzycieciemZawszePrzycinaTablice) {
     // Each collection starts with three elements and one spare slot; out-of-range positions
     // remove nothing but still trim the array.
     const Przypadek_usuwania_z_przycieciem przypadki[] = {
@@ -193,7 +193,7 @@ TEST_F(Wstawianie_usuwanie, UsunZPrzycieciemZawszePrzycinaTablice) {
     }
 }
 
-TEST_F(Wstawianie_usuwanie, UsunZPrzycieciemZwalniaTabliceGdyKolekcjaPusta) {
+TEST_F(WstawianieUsuwanie, UsunZPrzycieciemZwalniaTabliceGdyKolekcjaPusta) {
     Kolekcja_testowa<TKol1<Liczba>> jeden;
     ASSERT_TRUE(Wypelnij(jeden, {1}));
     jeden._Usun(0);
@@ -215,7 +215,7 @@ TEST_F(Wstawianie_usuwanie, UsunZPrzycieciemZwalniaTabliceGdyKolekcjaPusta) {
     EXPECT_EQ(nowa.Podaj_ile(), 0);
 }
 
-TEST_F(Wstawianie_usuwanie, UsunKolekcjeUsuwaOdOstatniegoDoPierwszego) {
+TEST_F(WstawianieUsuwanie, UsunKolekcjeUsuwaOdOstatniegoDoPierwszego) {
     Kolekcja_testowa<TKol3<Liczba>> k;
     ASSERT_TRUE(Wypelnij(k, {1, 2, 3, 4}));
 
@@ -230,7 +230,7 @@ TEST_F(Wstawianie_usuwanie, UsunKolekcjeUsuwaOdOstatniegoDoPierwszego) {
     EXPECT_EQ(Wartosci(k), (Wektor{5}));
 }
 
-TEST_F(Wstawianie_usuwanie, UsunKolekcjeNaNowejIZWolnymSlotem) {
+TEST_F(WstawianieUsuwanie, UsunKolekcjeNaNowejIZWolnymSlotem) {
     Kolekcja_testowa<TKol1<Liczba>> nowa;
     nowa.Usun_kolekcje();
     EXPECT_EQ(nowa.Podaj_ile(), 0);
@@ -243,7 +243,7 @@ TEST_F(Wstawianie_usuwanie, UsunKolekcjeNaNowejIZWolnymSlotem) {
     EXPECT_EQ(Liczba::usuniete, 0);
 }
 
-TEST_F(Wstawianie_usuwanie, ZniszczenieKolekcjiZostawiaElementy) {
+TEST_F(WstawianieUsuwanie, ZniszczenieKolekcjiZostawiaElementy) {
     auto* a = new Liczba(1);
     auto* b = new Liczba(2);
     {
@@ -260,7 +260,7 @@ TEST_F(Wstawianie_usuwanie, ZniszczenieKolekcjiZostawiaElementy) {
     delete b;
 }
 
-TEST_F(Wstawianie_usuwanie, DostepWedlugPozycji) {
+TEST_F(WstawianieUsuwanie, DostepWedlugPozycji) {
     Kolekcja_testowa<TKol4<Liczba>> pusta;
     EXPECT_EQ(pusta.Zakres(0), 0);
     EXPECT_EQ(pusta.Podaj(0), nullptr);

@@ -34,7 +34,7 @@ const std::string PUSTA_TABLICA =
 
 std::string Ziarno(const std::string& nazwa) { return Czytaj_plik(std::string(ZIARNA) + "/" + nazwa); }
 
-class Wrogi_odczyt : public Test_w_folderze {
+class WrogiOdczyt : public Test_w_folderze {
 protected:
     std::string Plik(const std::string& nazwa) const { return folder + "/" + nazwa; }
 
@@ -54,8 +54,6 @@ protected:
 
 };
 
-using WrogiOdczyt = Wrogi_odczyt;
-
 // The result of a load that reports its result: "wynik N: reason".
 int Wynik(const Wynik_dziecka& w) { return w.opis.rfind("wynik ", 0) == 0 ? std::stoi(w.opis.substr(6)) : -100; }
 // The reason of the table after that load.
@@ -74,7 +72,7 @@ std::string Puste_rejestry(const Tablica_obiektow& t) {
 
 // A FIFO, a device or a socket is not waited on: it loads nothing, as does anything that is not
 // a regular file the user may read.
-TEST_F(Wrogi_odczyt, FolderUnreadableEmptyOrMissingFileLoadsNothingAndSavesAnEmptyTable) {
+TEST_F(WrogiOdczyt, FolderNieczytelnyPustyLubBrakujacyPlikNicNieWczytujeIZapisujePustaTablice) {
     struct Przypadek {
         const char* nazwa;
         int wynik;  // Odczytaj's result
@@ -126,7 +124,7 @@ std::string Nie_wiecej_niz_calosc(const Tablica_obiektow& t) {
     return {};
 }
 
-TEST_F(Wrogi_odczyt, SavedFileCutAtEveryByteLoadsConsistently) {
+TEST_F(WrogiOdczyt, ZapisanyPlikUcietyNaKazdymBajcieWczytujeSieSpojnie) {
     const std::string calosc = Ziarno("demo_zapis.txt");
     ASSERT_GT(calosc.size(), 2000u);
     for (std::size_t dlugosc = 0; dlugosc <= calosc.size(); ++dlugosc) {
@@ -154,7 +152,7 @@ std::vector<std::filesystem::path> Pliki_wejsciowe() {
     return pliki;
 }
 
-TEST_F(Wrogi_odczyt, EveryDamagedFileLoadsConsistently) {
+TEST_F(WrogiOdczyt, KazdyUszkodzonyPlikWczytujeSieSpojnie) {
     const auto pliki = Pliki_wejsciowe();
     ASSERT_GE(pliki.size(), 10u);
     for (const auto& plik : pliki) {
@@ -263,7 +261,7 @@ const Szkoda SZKODY[] = {
      }},
 };
 
-TEST_F(Wrogi_odczyt, EachKindOfDamageIsHandledAsDocumented) {
+TEST_F(WrogiOdczyt, KazdyRodzajUszkodzeniaObsluzonyJakOpisano) {
     for (const Szkoda& s : SZKODY) {
         Pisz_plik(Plik("prob1.txt"), Ziarno(s.plik));
         const Wynik_dziecka w = Wczytaj(s.sprawdz);
@@ -412,7 +410,7 @@ std::string Calosc_wczytana(const Tablica_obiektow& t) {
 
 // A file whose lines end in a carriage return and a line feed (as some editors save it) is the
 // same library: it loads whole and is written again with plain line feeds.
-TEST_F(Wrogi_odczyt, FileWithCarriageReturnLineEndsLoadsAsTheSameLibrary) {
+TEST_F(WrogiOdczyt, PlikZPowrotamiKaretkiWczytujeSieJakoTaSamaBiblioteka) {
     const std::string calosc = Ziarno("demo_zapis.txt");
     std::string z_powrotami;
     for (const char znak : calosc) {

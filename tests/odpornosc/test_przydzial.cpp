@@ -59,14 +59,14 @@ long Liczba(const std::string& opis, const std::string& po) {
     return p == std::string::npos ? -1 : std::stol(opis.substr(p + po.size() + 1));
 }
 
-class Odmowa_przydzialu : public Test_w_folderze {
+class OdmowaPrzydzialu : public Test_w_folderze {
 protected:
     Wynik_dziecka W_folderze(std::string (*zadanie)(long, bool), long od, bool kazdej_dalszej) {
         return Test_w_folderze::W_folderze([&] { return zadanie(od, kazdej_dalszej); });
     }
 };
 
-TEST_F(Odmowa_przydzialu, AtEveryAllocationOfTheBuildAndSaveScript) {
+TEST_F(OdmowaPrzydzialu, PrzyKazdymPrzydzialeSkryptuZapisu) {
     const Wynik_dziecka bez_odmow = W_folderze(Skrypt_z_odmowami, 0, false);
     ASSERT_TRUE(bez_odmow.zakonczony) << bez_odmow.opis;
     const long wszystkie = Liczba(bez_odmow.opis, "calls");
@@ -86,7 +86,7 @@ TEST_F(Odmowa_przydzialu, AtEveryAllocationOfTheBuildAndSaveScript) {
     }
 }
 
-TEST_F(Odmowa_przydzialu, AtEveryAllocationOfTheLoad) {
+TEST_F(OdmowaPrzydzialu, PrzyKazdymPrzydzialeOdczytu) {
     Pisz_plik(folder + "/prob1.txt", Czytaj_plik(std::string(ZIARNA) + "/demo_zapis.txt"));
     const Wynik_dziecka bez_odmow = W_folderze(Wczytaj_z_odmowami, 0, false);
     ASSERT_TRUE(bez_odmow.zakonczony) << bez_odmow.opis;

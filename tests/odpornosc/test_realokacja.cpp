@@ -166,9 +166,9 @@ long Liczba(const std::string& opis, const std::string& po) {
     return p == std::string::npos ? -1 : std::stol(opis.substr(p + po.size() + 1));
 }
 
-class Odmowa_realokacji : public Test_w_folderze {};
+class OdmowaRealokacji : public Test_w_folderze {};
 
-TEST_F(Odmowa_realokacji, AtEveryCallOfTheBuildAndSaveScript) {
+TEST_F(OdmowaRealokacji, PrzyKazdymWywolaniuSkryptuZapisu) {
     const Wynik_dziecka bez_odmow = W_folderze([] { return Skrypt_z_odmowami(0, false); });
     ASSERT_TRUE(bez_odmow.zakonczony) << bez_odmow.opis;
     const long wszystkie = Liczba(bez_odmow.opis, "calls");
@@ -191,7 +191,7 @@ TEST_F(Odmowa_realokacji, AtEveryCallOfTheBuildAndSaveScript) {
     EXPECT_GT(wstawienia, wszystkie);
 }
 
-TEST_F(Odmowa_realokacji, AtEveryCallOfTheLoad) {
+TEST_F(OdmowaRealokacji, PrzyKazdymWywolaniuOdczytu) {
     Pisz_plik(folder + "/prob1.txt", Czytaj_plik(std::string(ZIARNA) + "/demo_zapis.txt"));
     auto Wczytaj_z_odmowami = [](long od, bool kazdej_dalszej) -> std::string {
         Przygotuj(od, kazdej_dalszej);

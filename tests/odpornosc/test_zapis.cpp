@@ -76,7 +76,7 @@ std::string Wczytaj_i_zapisz(const char* cel, Przed przed) {
     return niespojnosc.empty() ? "wynik " + std::to_string(wynik) : niespojnosc;
 }
 
-class Niepelny_zapis : public Test_w_folderze {
+class NiepelnyZapis : public Test_w_folderze {
 protected:
     void SetUp() override {
         Test_w_folderze::SetUp();
@@ -92,7 +92,7 @@ protected:
     std::string biblioteka;
 };
 
-TEST_F(Niepelny_zapis, BelowTheFileSizeLimitFailsAndKeepsThePreviousSave) {
+TEST_F(NiepelnyZapis, PonizejLimituRozmiaruPlikuZawodziIZostawiaPoprzedniZapis) {
     std::vector<rlim_t> limity;
     for (rlim_t l = 0; l < biblioteka.size(); l += 61) {
         limity.push_back(l);
@@ -113,7 +113,7 @@ TEST_F(Niepelny_zapis, BelowTheFileSizeLimitFailsAndKeepsThePreviousSave) {
     EXPECT_EQ(Czytaj_plik(folder + "/prob1.txt"), biblioteka);
 }
 
-TEST_F(Niepelny_zapis, IntoAFolderOrFileWithoutWritePermissionFailsAndKeepsThePreviousSave) {
+TEST_F(NiepelnyZapis, DoFolderuLubPlikuBezPrawaZapisuZawodziIZostawiaPoprzedniZapis) {
     ASSERT_EQ(mkdir((folder + "/tylko_odczyt").c_str(), 0755), 0);
     Pisz_plik(folder + "/tylko_odczyt/prob1.txt", POPRZEDNI_ZAPIS);
     ASSERT_EQ(chmod((folder + "/tylko_odczyt").c_str(), 0555), 0);
@@ -129,7 +129,7 @@ TEST_F(Niepelny_zapis, IntoAFolderOrFileWithoutWritePermissionFailsAndKeepsThePr
 }
 
 // The real save phase of demo_zapis under a limit: the previous prob1.txt survives it.
-TEST_F(Niepelny_zapis, BuildAndSaveScriptUnderAFileSizeLimitKeepsThePreviousSave) {
+TEST_F(NiepelnyZapis, SkryptZapisuPodLimitemRozmiaruPlikuZostawiaPoprzedniZapis) {
     for (const rlim_t limit : {rlim_t{0}, rlim_t{1000}, rlim_t{2604}}) {
         const Wynik_dziecka w = W_folderze([&]() -> std::string {
             if (!Ogranicz_rozmiar_plikow(limit)) {
@@ -145,8 +145,8 @@ TEST_F(Niepelny_zapis, BuildAndSaveScriptUnderAFileSizeLimitKeepsThePreviousSave
     }
 }
 
-// The fixture's folder and library, for the suites below (named without separators).
-class PodlozoneDowiazania : public Niepelny_zapis {
+// The fixture's folder and library, for the suites below.
+class PodlozoneDowiazania : public NiepelnyZapis {
 protected:
     static bool Dowiazanie(const std::string& sciezka) {
         struct stat opis {};

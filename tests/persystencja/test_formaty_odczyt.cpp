@@ -42,7 +42,7 @@ struct Przypadek_powiazan {
     PDC_Obiekt* pod_minus_jeden = nullptr;  // an object registered under the id -1 as well
 };
 
-class Odczyt_formatow : public Biblioteka_probna {
+class OdczytFormatow : public Biblioteka_probna {
 protected:
     // Reads one definition per case, made of the attribute block and the case's link lines, into
     // a fresh object (nowy) whose links point to the fixture's second objects beforehand, and
@@ -77,7 +77,7 @@ protected:
     }
 };
 
-TEST_F(Odczyt_formatow, ZapisanaDefinicjaWracaDoNowegoObiektu) {
+TEST_F(OdczytFormatow, ZapisanaDefinicjaWracaDoNowegoObiektu) {
     {
         TTytul nowy("", "", "", &pozycje, &rezerwacje);
         nowy.Nadaj_obiekt_ID(30);
@@ -119,7 +119,7 @@ TEST_F(Odczyt_formatow, ZapisanaDefinicjaWracaDoNowegoObiektu) {
 
 // The copy's loan line and the loan's copy line restore both directions of the pair, whichever
 // definition is read first.
-TEST_F(Odczyt_formatow, WypozyczonaPozycjaIJejWypozyczenieWskazujaNaSiebie) {
+TEST_F(OdczytFormatow, WypozyczonaPozycjaIJejWypozyczenieWskazujaNaSiebie) {
     const std::string def_pozycji = Zapis<Format_pozycji>(pozycja);
     const std::string def_wypozyczenia = Zapis<Format_wypozyczenia>(wypozyczenie);
     for (const bool pozycja_pierwsza : {true, false}) {
@@ -146,7 +146,7 @@ TEST_F(Odczyt_formatow, WypozyczonaPozycjaIJejWypozyczenieWskazujaNaSiebie) {
     }
 }
 
-TEST_F(Odczyt_formatow, PowiazaniaPozycji) {
+TEST_F(OdczytFormatow, PowiazaniaPozycji) {
     Sprawdz_powiazania<Format_pozycji, TPozycja>(
         "TPozycja", "<5\n",
         {
@@ -164,7 +164,7 @@ TEST_F(Odczyt_formatow, PowiazaniaPozycji) {
         [](const TPozycja& o) -> const PDC_Obiekt* { return o.Podaj_wypozyczenie(); });
 }
 
-TEST_F(Odczyt_formatow, PowiazaniaWypozyczenia) {
+TEST_F(OdczytFormatow, PowiazaniaWypozyczenia) {
     Sprawdz_powiazania<Format_wypozyczenia, TWypozyczenie>(
         "TWypozyczenie", "",
         {
@@ -181,7 +181,7 @@ TEST_F(Odczyt_formatow, PowiazaniaWypozyczenia) {
         [](const TWypozyczenie& o) -> const PDC_Obiekt* { return o.Podaj_klienta(); });
 }
 
-TEST_F(Odczyt_formatow, PowiazaniaRezerwacji) {
+TEST_F(OdczytFormatow, PowiazaniaRezerwacji) {
     Sprawdz_powiazania<Format_rezerwacji, TRezerwacja>(
         "TRezerwacja", "",
         {
@@ -207,7 +207,7 @@ TEST_F(Odczyt_formatow, PowiazaniaRezerwacji) {
     EXPECT_EQ(nowa.Podaj_klienta(), &klient2);
 }
 
-TEST_F(Odczyt_formatow, DlugiTekstTytuluZostawiaDziewietnascieZnakow) {
+TEST_F(OdczytFormatow, DlugiTekstTytuluZostawiaDziewietnascieZnakow) {
     const std::string d19(19, 'N'), d20 = "ABCDEFGHIJKLMNOPQRST", d100(100, 'x');
     struct Przypadek {
         std::string nazwa, autor, ISBN;
@@ -230,7 +230,7 @@ TEST_F(Odczyt_formatow, DlugiTekstTytuluZostawiaDziewietnascieZnakow) {
     }
 }
 
-TEST_F(Odczyt_formatow, DlugiTekstKlientaZostawiaDziewietnascieZnakow) {
+TEST_F(OdczytFormatow, DlugiTekstKlientaZostawiaDziewietnascieZnakow) {
     const std::string d20 = "ABCDEFGHIJKLMNOPQRST", d100(100, 'k');
     struct Przypadek {
         std::string nazwisko, adres, miasto, kod;
@@ -287,7 +287,7 @@ TEST_F(TekstyZBajtamiSterujacymi, ZapisIOdczytZachowujaBajty) {
 
 // A number out of the 16-bit range or with no digits keeps the previous value; a number read in
 // full (in range or not) leaves the reader in step for the links.
-TEST_F(Odczyt_formatow, NumerNieczytelnyZostawiaPoprzedni) {
+TEST_F(OdczytFormatow, NumerNieczytelnyZostawiaPoprzedni) {
     struct Przypadek {
         const char* atrybut;
         std::int16_t numer;
@@ -323,7 +323,7 @@ TEST_F(Odczyt_formatow, NumerNieczytelnyZostawiaPoprzedni) {
 
 // An input that ends inside a definition: what was read before the end is kept, no field is
 // filled beyond its size, a number never read keeps its value and a link never read stays.
-TEST_F(Odczyt_formatow, UcietyBlokAtrybutowNiePrzepelniaPol) {
+TEST_F(OdczytFormatow, UcietyBlokAtrybutowNiePrzepelniaPol) {
     const std::string d100(100, 'z');
     for (const std::string& blok : std::vector<std::string>{"", "<", "<Tytul1\n", "<Tytul1\n1", "<" + d100}) {
         SCOPED_TRACE("tytul: " + blok);

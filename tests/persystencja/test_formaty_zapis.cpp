@@ -16,7 +16,7 @@
 
 namespace {
 
-using Zapis_formatow = Biblioteka_probna;
+using ZapisFormatow = Biblioteka_probna;
 
 struct Przypadek_zapisu {
     const char* opis;
@@ -24,7 +24,7 @@ struct Przypadek_zapisu {
     std::string oczekiwany;
 };
 
-TEST_F(Zapis_formatow, KazdaKlasaZapisujeSwojeLinie) {
+TEST_F(ZapisFormatow, KazdaKlasaZapisujeSwojeLinie) {
     TPozycja wolna(5, &tytul, nullptr);
     wolna.Nadaj_obiekt_ID(14);
     TPozycja ujemna(-3, &tytul2, nullptr);
@@ -58,7 +58,7 @@ TEST_F(Zapis_formatow, KazdaKlasaZapisujeSwojeLinie) {
     }
 }
 
-TEST_F(Zapis_formatow, PustePowiazanieZapisujeIdMinusJeden) {
+TEST_F(ZapisFormatow, PustePowiazanieZapisujeIdMinusJeden) {
     TPozycja bez_tytulu(4, nullptr, nullptr);
     bez_tytulu.Nadaj_obiekt_ID(30);
     TWypozyczenie puste(nullptr, nullptr);
@@ -86,8 +86,6 @@ TEST_F(Zapis_formatow, PustePowiazanieZapisujeIdMinusJeden) {
         EXPECT_EQ(p.zapis, p.oczekiwany) << p.opis;
     }
 }
-
-using ZapisFormatow = Biblioteka_probna;
 
 // Every text of a title or a client is read back as one word: one that is empty or holds white
 // space ("Pan Tadeusz" would come back as two fields and shift every later value) fails the

@@ -28,7 +28,7 @@ bool Jest(Format_obiektow* format) {
     return dynamic_cast<F*>(format) != nullptr;
 }
 
-TEST(Mapa_bibl, FormatyWgKoduKlasy) {
+TEST(MapaBibl, FormatyWgKoduKlasy) {
     Mapa_wlasna w;
     Mapa_bibl& mapa = w.mapa;
     EXPECT_EQ(mapa.Podaj_liczbe_formatow(), 7);
@@ -47,7 +47,7 @@ TEST(Mapa_bibl, FormatyWgKoduKlasy) {
 
 // Without memory for its formats the map registers none, never a null one, and a table given it
 // refuses to save.
-TEST(Mapa_bibl, BezPamieciNieRejestrujeFormatow) {
+TEST(MapaBibl, BezPamieciNieRejestrujeFormatow) {
     Mapa_wlasna* w = nullptr;
     {
         const Straz_przydzialu straz;
@@ -65,7 +65,7 @@ TEST(Mapa_bibl, BezPamieciNieRejestrujeFormatow) {
     delete w;
 }
 
-TEST(Mapa_bibl, KodBezKlasyNicNieTworzy) {
+TEST(MapaBibl, KodBezKlasyNicNieTworzy) {
     W_nowym_procesie([] {
         Mapa_wlasna w;
         Tablica_obiektow tablica;
@@ -81,7 +81,7 @@ TEST(Mapa_bibl, KodBezKlasyNicNieTworzy) {
 
 // The n-th collection entry becomes Zasoby, Pozycje, Klienci, Wypozyczenia, Rezerwacje in turn
 // and takes the entry's id; a sixth creates and registers nothing and renames no register.
-TEST(Mapa_bibl, KolekcjeWiazaneZRejestramiWKolejnosci) {
+TEST(MapaBibl, KolekcjeWiazaneZRejestramiWKolejnosci) {
     W_nowym_procesie([] {
         Mapa_wlasna w;
         Tablica_obiektow tablica;
@@ -105,7 +105,7 @@ TEST(Mapa_bibl, KolekcjeWiazaneZRejestramiWKolejnosci) {
 
 // Every object is created empty, takes the saved id, is appended to its register and entered in
 // the table, in call order; titles and clients point to the registers.
-TEST(Mapa_bibl, ObiektyDolaczaneNaKoniecRejestrowZZapisanymId) {
+TEST(MapaBibl, ObiektyDolaczaneNaKoniecRejestrowZZapisanymId) {
     W_nowym_procesie([] {
         Mapa_wlasna w;
         Tablica_obiektow tablica;
@@ -170,7 +170,7 @@ TEST(Mapa_bibl, ObiektyDolaczaneNaKoniecRejestrowZZapisanymId) {
 
 // An object that cannot be placed is not created: no register entry, no table entry (which would
 // point to a destroyed object), no counter step. The sanitizers see any object left behind.
-TEST(Mapa_bibl, ObiektNieUmieszczonyNieJestTworzony) {
+TEST(MapaBibl, ObiektNieUmieszczonyNieJestTworzony) {
     W_nowym_procesie([] {
         Mapa_wlasna w;
         Tablica_obiektow tablica;
@@ -402,7 +402,7 @@ void* Realokator_z_zapasem(void* blok, std::size_t bajty) {
     return blok != nullptr ? blok : std::malloc(ZAPAS);
 }
 
-TEST(Mapa_bibl, PelnyRejestrNicNieTworzy) {
+TEST(MapaBibl, PelnyRejestrNicNieTworzy) {
     W_nowym_procesie([] {
         {
             const Straz_realokatora straz(Realokator_z_zapasem);

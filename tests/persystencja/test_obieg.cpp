@@ -116,9 +116,9 @@ const std::string SEKCJA_TABLICY = [] {
     return tekst + Linie({"<\\Tablica_obiektow>", "<\\Definicja_obiektu>"});
 }();
 
-using Obieg_biblioteki = Folder_wspolny;
+using ObiegBiblioteki = Folder_wspolny;
 
-TEST_F(Obieg_biblioteki, ZapisOdczytZapisDajeTenSamPlikIWszystkiePowiazania) {
+TEST_F(ObiegBiblioteki, ZapisOdczytZapisDajeTenSamPlikIWszystkiePowiazania) {
     const std::string prob1 = Sciezka("prob1.txt");
     const std::string prob2 = Sciezka("prob2.txt");
 

@@ -53,9 +53,9 @@ const std::string PRZYKLAD = Linie({
     "<\\Definicja_obiektu>",         // 37
 });
 
-using Przyklad_pliku = Folder_wspolny;
+using PrzykladPliku = Folder_wspolny;
 
-TEST_F(Przyklad_pliku, ZapisDajeTrzydziesciSiedemLinii) {
+TEST_F(PrzykladPliku, ZapisDajeTrzydziesciSiedemLinii) {
     Mapa_wlasna w;
     TKol3<TTytul> zasoby;
     TKol3<TPozycja> pozycje;
@@ -81,7 +81,7 @@ TEST_F(Przyklad_pliku, ZapisDajeTrzydziesciSiedemLinii) {
     zasoby.Usun_kolekcje();
 }
 
-TEST_F(Przyklad_pliku, OdczytOdbudowujeRejestryIZapisujeTenSamTekst) {
+TEST_F(PrzykladPliku, OdczytOdbudowujeRejestryIZapisujeTenSamTekst) {
     Pisz_plik(Sciezka("prob1.txt"), PRZYKLAD);
     W_nowym_procesie([this] {
         Mapa_wlasna w;
@@ -122,7 +122,7 @@ TEST_F(Przyklad_pliku, OdczytOdbudowujeRejestryIZapisujeTenSamTekst) {
 
 // The element count of a collection's definition is not the register's membership: the register
 // holds the objects that the table section placed in it, whatever count the file states.
-TEST_F(Przyklad_pliku, LiczbaElementowZPlikuNieZmieniaRejestru) {
+TEST_F(PrzykladPliku, LiczbaElementowZPlikuNieZmieniaRejestru) {
     std::string tekst = PRZYKLAD;
     const std::string liczba_zasobow = "<Obiekt_ID><id>2\n<1\n";
     const std::string liczba_pozycji = "<Obiekt_ID><id>3\n<1\n";

@@ -10,7 +10,7 @@
 using Napisy = std::vector<std::string>;
 using Numery = std::vector<std::int16_t>;
 
-TEST(Rejestry, Rejestry_maja_kolejne_identyfikatory_od_1) {
+TEST(Rejestry, RejestryMajaKolejneIdentyfikatoryOd1) {
     EXPECT_EQ(Klienci.Podaj_obiekt_ID(), 1);
     EXPECT_EQ(Zasoby.Podaj_obiekt_ID(), 2);
     EXPECT_EQ(Pozycje.Podaj_obiekt_ID(), 3);
@@ -18,7 +18,7 @@ TEST(Rejestry, Rejestry_maja_kolejne_identyfikatory_od_1) {
     EXPECT_EQ(Rezerwacje.Podaj_obiekt_ID(), 5);
 }
 
-TEST_F(Programy, Wstaw_tytul_wstawia_na_poczatek_i_odrzuca_istniejaca_nazwe) {
+TEST_F(Programy, WstawTytulWstawiaNaPoczatekIOdrzucaIstniejacaNazwe) {
     Wstaw_tytul("Tytul4", "4", "4");
     Wstaw_tytul("Tytul1", "1", "1");
     Wstaw_tytul("Tytul3", "3", "3");
@@ -38,7 +38,7 @@ TEST_F(Programy, Wstaw_tytul_wstawia_na_poczatek_i_odrzuca_istniejaca_nazwe) {
     EXPECT_EQ(Wydruk(), "");
 }
 
-TEST_F(Programy, Nazwa_dluzsza_niz_pole_jest_przycieta_i_nie_powtarza_sie) {
+TEST_F(Programy, NazwaDluzszaNizPoleJestPrzycietaINiePowtarzaSie) {
     // Both names begin with the same 19 characters, all that a title holds.
     Wstaw_tytul("Bardzo_dlugi_tytul_ksiazki_A", "a", "a");
     Wstaw_tytul("Bardzo_dlugi_tytul_ksiazki_B", "b", "b");
@@ -46,7 +46,7 @@ TEST_F(Programy, Nazwa_dluzsza_niz_pole_jest_przycieta_i_nie_powtarza_sie) {
     EXPECT_STREQ(Zasoby.Element(0)->Podaj_autora(), "a");
 }
 
-TEST_F(Programy, Identyfikatory_katalogu_bez_odrzuconych_obiektow) {
+TEST_F(Programy, IdentyfikatoryKataloguBezOdrzuconychObiektow) {
     const std::int16_t baza = Nastepny_ID();
     Zbuduj_katalog();
     Wstaw_tytul("Tytul1", "1", "1");  // refused: the name exists
@@ -71,7 +71,7 @@ TEST_F(Programy, Identyfikatory_katalogu_bez_odrzuconych_obiektow) {
     }
 }
 
-TEST_F(Programy, Szukaj_wyswietl_zasob_pokazuje_tytul_z_indeksem_albo_brak) {
+TEST_F(Programy, SzukajWyswietlZasobPokazujeTytulZIndeksemAlboBrak) {
     Zbuduj_katalog();
     struct Przypadek {
         const char* klucz;
@@ -96,7 +96,7 @@ TEST_F(Programy, Szukaj_wyswietl_zasob_pokazuje_tytul_z_indeksem_albo_brak) {
     EXPECT_EQ(klawisze.Ile(), 0);
 }
 
-TEST_F(Programy, Zwieksz_zasob_dodaje_wolna_pozycje_o_numerze_nowym_w_calej_bibliotece) {
+TEST_F(Programy, ZwiekszZasobDodajeWolnaPozycjeONumerzeNowymWCalejBibliotece) {
     Zbuduj_katalog();
     Zwieksz_zasob("Tytul1", 1);
     Zwieksz_zasob("Tytul2", 1);
@@ -116,7 +116,7 @@ TEST_F(Programy, Zwieksz_zasob_dodaje_wolna_pozycje_o_numerze_nowym_w_calej_bibl
     EXPECT_EQ(Jako_tekst(*nowa), "Numer: 2\n" + Tekst_tytulu(2));
 }
 
-TEST_F(Programy, Zmniejsz_zasob_usuwa_pozycje_o_numerze_z_rejestru_posortowanego) {
+TEST_F(Programy, ZmniejszZasobUsuwaPozycjeONumerzeZRejestruPosortowanego) {
     Zbuduj_katalog();
     Dodaj_pozycje();
     // In the order 5, 4, 3, 2, 1 the binary search does not find number 1.
@@ -137,7 +137,7 @@ TEST_F(Programy, Zmniejsz_zasob_usuwa_pozycje_o_numerze_z_rejestru_posortowanego
     EXPECT_EQ(Wydruk(), "");
 }
 
-TEST_F(Programy, Rejestr_ktory_nie_moze_urosnac_nie_przyjmuje_nowego_elementu) {
+TEST_F(Programy, RejestrKtoryNieMozeUrosnacNiePrzyjmujeNowegoElementu) {
     Zbuduj_biblioteke();
     Wypozycz_zasob(2, "Tytul2");  // Tytul2 has no free copy left
     const auto wypozyczenia = Wypozyczenia_lista();

@@ -8,7 +8,7 @@
 
 using Numery = std::vector<std::int16_t>;
 
-TEST_F(Programy, Wstaw_klienta_wstawia_na_poczatek_i_odrzuca_istniejacy_numer) {
+TEST_F(Programy, WstawKlientaWstawiaNaPoczatekIOdrzucaIstniejacyNumer) {
     Wstaw_klienta("Gryzecki", "1", "1", "1", 2);
     const std::int16_t przed = Nastepny_ID();
     Wstaw_klienta("Iksak", "2", "2", "2", 2);
@@ -31,7 +31,7 @@ TEST_F(Programy, Wstaw_klienta_wstawia_na_poczatek_i_odrzuca_istniejacy_numer) {
     EXPECT_EQ(Wydruk(), "");
 }
 
-TEST_F(Programy, Szukaj_wyswietl_wg_numeru_pokazuje_klienta_z_indeksem_albo_brak) {
+TEST_F(Programy, SzukajWyswietlWgNumeruPokazujeKlientaZIndeksemAlboBrak) {
     Zbuduj_biblioteke();
     struct Przypadek {
         std::int16_t klucz;
@@ -55,7 +55,7 @@ TEST_F(Programy, Szukaj_wyswietl_wg_numeru_pokazuje_klienta_z_indeksem_albo_brak
     EXPECT_EQ(klawisze.Ile(), 0);
 }
 
-TEST_F(Programy, Szukaj_wyswietl_wg_nazwiska_pokazuje_klienta_z_indeksem_albo_brak) {
+TEST_F(Programy, SzukajWyswietlWgNazwiskaPokazujeKlientaZIndeksemAlboBrak) {
     Zbuduj_biblioteke();
     Klienci.Sortuj(Porownaj_wg_Nazwiska);
     struct Przypadek {
@@ -80,7 +80,7 @@ TEST_F(Programy, Szukaj_wyswietl_wg_nazwiska_pokazuje_klienta_z_indeksem_albo_br
     }
 }
 
-TEST_F(Programy, Szukaj_wyswietl_wg_nazwiska_pokazuje_pierwszego_z_jednakowych) {
+TEST_F(Programy, SzukajWyswietlWgNazwiskaPokazujePierwszegoZJednakowych) {
     Zbuduj_biblioteke();
     Wstaw_klienta("Gryzecki", "9", "9", "9", 7);
     Klienci.Sortuj(Porownaj_wg_Nazwiska);

@@ -22,7 +22,7 @@ std::string Tekst_pozycji(std::int16_t numer, int tytul, bool wypozyczona) {
 
 }  // namespace
 
-TEST_F(Programy, Przebieg_wypozyczen_zwrotu_i_rezerwacji) {
+TEST_F(Programy, PrzebiegWypozyczenZwrotuIRezerwacji) {
     Zbuduj_biblioteke();
     Wypozycz_zasob(2, "Tytul1");  // the free copy of Tytul1 nearest the end: 5
     Wypozycz_zasob(2, "Tytul2");
@@ -52,13 +52,13 @@ TEST_F(Programy, Przebieg_wypozyczen_zwrotu_i_rezerwacji) {
     EXPECT_EQ(klawisze.Ile(), 1);
 }
 
-TEST_F(Programy, Pusty_rejestr_drukuje_tylko_koniec_wiersza) {
+TEST_F(Programy, PustyRejestrDrukujeTylkoKoniecWiersza) {
     Drukuj_rejestr(Wypozyczenia);
     EXPECT_EQ(Wydruk(), "\n");
     EXPECT_EQ(klawisze.Ile(), 0);
 }
 
-TEST_F(Programy, Wypozycz_zasob_bez_wolnej_pozycji_tytulu_albo_klienta_niczego_nie_zmienia) {
+TEST_F(Programy, WypozyczZasobBezWolnejPozycjiTytuluAlboKlientaNiczegoNieZmienia) {
     Zbuduj_biblioteke();
     Dodaj_tytul_bez_pozycji();
     Wypozycz_zasob(1, "Tytul2");  // the only copy of Tytul2
@@ -85,7 +85,7 @@ TEST_F(Programy, Wypozycz_zasob_bez_wolnej_pozycji_tytulu_albo_klienta_niczego_n
     }
 }
 
-TEST_F(Programy, Zwroc_zasob_konczy_tylko_wlasne_wypozyczenie_klienta) {
+TEST_F(Programy, ZwrocZasobKonczyTylkoWlasneWypozyczenieKlienta) {
     Zbuduj_biblioteke();
     Wypozycz_zasob(2, "Tytul2");
     struct Przypadek {
@@ -115,7 +115,7 @@ TEST_F(Programy, Zwroc_zasob_konczy_tylko_wlasne_wypozyczenie_klienta) {
     EXPECT_EQ(Wydruk(), "");
 }
 
-TEST_F(Programy, Wypozycz_zasob_lub_zarezerwuj_wypozycza_wolna_pozycje_inaczej_rezerwuje) {
+TEST_F(Programy, WypozyczZasobLubZarezerwujWypozyczaWolnaPozycjeInaczejRezerwuje) {
     Zbuduj_biblioteke();
     Dodaj_tytul_bez_pozycji();
 
@@ -136,7 +136,7 @@ TEST_F(Programy, Wypozycz_zasob_lub_zarezerwuj_wypozycza_wolna_pozycje_inaczej_r
     EXPECT_EQ(Wydruk(), "");
 }
 
-TEST_F(Programy, Wypozycz_zarezerwowany_zasob_wypozycza_i_konczy_wlasna_rezerwacje) {
+TEST_F(Programy, WypozyczZarezerwowanyZasobWypozyczaIKonczyWlasnaRezerwacje) {
     Zbuduj_biblioteke();
     Wypozycz_zasob(1, "Tytul2");
     Wypozycz_zasob_lub_zarezerwuj(3, "Tytul2");
@@ -160,7 +160,7 @@ TEST_F(Programy, Wypozycz_zarezerwowany_zasob_wypozycza_i_konczy_wlasna_rezerwac
     EXPECT_EQ(Wydruk(), "");
 }
 
-TEST_F(Programy, Wypozycz_zarezerwowany_zasob_bez_pozycji_tytulu_albo_klienta_niczego_nie_zmienia) {
+TEST_F(Programy, WypozyczZarezerwowanyZasobBezPozycjiTytuluAlboKlientaNiczegoNieZmienia) {
     Zbuduj_biblioteke();
     Dodaj_tytul_bez_pozycji();
     Wypozycz_zasob_lub_zarezerwuj(2, "Tytul5");
@@ -185,7 +185,7 @@ TEST_F(Programy, Wypozycz_zarezerwowany_zasob_bez_pozycji_tytulu_albo_klienta_ni
     }
 }
 
-TEST_F(Programy, Nieudane_wypozyczenie_zarezerwowanego_zasobu_zostawia_rezerwacje) {
+TEST_F(Programy, NieudaneWypozyczenieZarezerwowanegoZasobuZostawiaRezerwacje) {
     Zbuduj_biblioteke();
     Wypozycz_zasob(1, "Tytul2");
     Wypozycz_zasob_lub_zarezerwuj(3, "Tytul2");

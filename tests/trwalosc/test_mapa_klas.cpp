@@ -43,7 +43,7 @@ public:
     std::int16_t Kod_klasy_tablicy() override { return 3; }
 };
 
-TEST(Mapa_klas, FormatWedlugKoduTylkoDlaKodowOdZeraDoOstatniego) {
+TEST(MapaKlas, FormatWedlugKoduTylkoDlaKodowOdZeraDoOstatniego) {
     Mapa_siedmiu mapa;
     ASSERT_EQ(mapa.Podaj_liczbe_formatow(), 7);
     std::vector<Format_obiektow*> formaty;
@@ -60,7 +60,7 @@ TEST(Mapa_klas, FormatWedlugKoduTylkoDlaKodowOdZeraDoOstatniego) {
     EXPECT_EQ(mapa.Podaj_format_tablicy(), formaty[0]);
 }
 
-TEST(Mapa_klas, MapaPochodnaWybieraKodTablicy) {
+TEST(MapaKlas, MapaPochodnaWybieraKodTablicy) {
     Mapa_z_tablica_na_3 mapa;
     EXPECT_EQ(mapa.Podaj_format_tablicy(), mapa.Podaj_format_wg_kod(3));
     EXPECT_NE(mapa.Podaj_format_tablicy(), mapa.Podaj_format_wg_kod(0));
@@ -84,7 +84,7 @@ TEST(Mapa_klas, MapaPochodnaWybieraKodTablicy) {
     EXPECT_EQ(drugi.str(), "");
 }
 
-TEST(Mapa_klas, MapaBazowaNieMaFormatowINieTworzyObiektow) {
+TEST(MapaKlas, MapaBazowaNieMaFormatowINieTworzyObiektow) {
     Mapa_klas mapa;
     EXPECT_EQ(mapa.Podaj_liczbe_formatow(), 0);
     for (const std::int16_t kod : {-1, 0, 1, 6, 7, INT16_MAX}) {
@@ -110,7 +110,7 @@ TEST(Mapa_klas, MapaBazowaNieMaFormatowINieTworzyObiektow) {
     EXPECT_EQ(tablica.Odczytaj_z(we), 0);
 }
 
-TEST(Mapa_klas, FormatKtoregoNieMoznaDodacJestNiszczony) {
+TEST(MapaKlas, FormatKtoregoNieMoznaDodacJestNiszczony) {
     Mapa_sprzatajaca mapa;
     EXPECT_FALSE(mapa.Dodaj(nullptr));
     EXPECT_EQ(mapa.Podaj_liczbe_formatow(), 0);
@@ -138,7 +138,7 @@ public:
     }
 };
 
-TEST(Mapa_klas, ZniszczenieMapyZostawiaFormaty) {
+TEST(MapaKlas, ZniszczenieMapyZostawiaFormaty) {
     auto* mapa = new Mapa_aplikacji;
     std::vector<Format_obiektow*> formaty;
     for (std::int16_t kod = 0; kod < 3; ++kod) {

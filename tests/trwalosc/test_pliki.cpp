@@ -29,7 +29,7 @@ const char* const PUSTA_TABLICA =
     "<\\Definicja_obiektu>\n";
 const char* const POPRZEDNI = "poprzednia zawartosc\nbez zmian\n";
 
-class Pliki_tablicy : public Folder_tymczasowy {
+class PlikiTablicy : public Folder_tymczasowy {
 protected:
     void SetUp() override {
         Folder_tymczasowy::SetUp();
@@ -82,7 +82,7 @@ protected:
     Tablica_obiektow tablica;
 };
 
-TEST_F(Pliki_tablicy, PustaTablicaZapisujeSamaSekcjeTablicy) {
+TEST_F(PlikiTablicy, PustaTablicaZapisujeSamaSekcjeTablicy) {
     Tablica_obiektow pusta;
     pusta.Nadaj_mape_klas(&mapa);
     const std::string plik = Sciezka("pusta.txt");
@@ -91,7 +91,7 @@ TEST_F(Pliki_tablicy, PustaTablicaZapisujeSamaSekcjeTablicy) {
     EXPECT_EQ(Pliki(), std::vector<std::string>{"pusta.txt"});
 }
 
-TEST_F(Pliki_tablicy, ZapisZastepujePoprzedniPlikCalymTekstem) {
+TEST_F(PlikiTablicy, ZapisZastepujePoprzedniPlikCalymTekstem) {
     const std::string plik = Sciezka("prob.txt");
     Pisz_plik(plik, std::string(5000, 'x'));
     const ino_t poprzedni = Opis(plik).st_ino;
@@ -102,7 +102,7 @@ TEST_F(Pliki_tablicy, ZapisZastepujePoprzedniPlikCalymTekstem) {
     EXPECT_STREQ(tablica.Podaj_powod(), "");
 }
 
-TEST_F(Pliki_tablicy, PlikuKtoregoNieMoznaOtworzycNieMaIWynikJestZero) {
+TEST_F(PlikiTablicy, PlikuKtoregoNieMoznaOtworzycNieMaIWynikJestZero) {
     const std::string w_braku_folderu = Sciezka("nie_ma/prob.txt");
     EXPECT_EQ(tablica.Zapisz(w_braku_folderu.c_str()), 0);
     EXPECT_EQ(tablica.Zapisz(nullptr), 0);
@@ -117,8 +117,6 @@ TEST_F(Pliki_tablicy, PlikuKtoregoNieMoznaOtworzycNieMaIWynikJestZero) {
     EXPECT_EQ(wczytana.Podaj_ile(), 0);
     EXPECT_TRUE(Pliki().empty());
 }
-
-using PlikiTablicy = Pliki_tablicy;
 
 // Only a regular file is loaded: a FIFO, a socket or a device loads nothing and never waits for
 // a writer. A failed load says why; a load that succeeds after it clears the reason.
@@ -157,7 +155,7 @@ TEST_F(PlikiTablicy, OdczytTylkoZwyklegoPlikuZPowodemOdmowy) {
     }
 }
 
-TEST_F(Pliki_tablicy, OdmowaZapisuZostawiaPoprzedniPlik) {
+TEST_F(PlikiTablicy, OdmowaZapisuZostawiaPoprzedniPlik) {
     const std::string plik = Sciezka("prob.txt");
     Pisz_plik(plik, POPRZEDNI);
 
@@ -177,7 +175,7 @@ TEST_F(Pliki_tablicy, OdmowaZapisuZostawiaPoprzedniPlik) {
     EXPECT_EQ(Pliki(), std::vector<std::string>{"prob.txt"});
 }
 
-TEST_F(Pliki_tablicy, CelNiebedacyZwyklymPlikiemJestOdrzucany) {
+TEST_F(PlikiTablicy, CelNiebedacyZwyklymPlikiemJestOdrzucany) {
     const std::string katalog = Sciezka("katalog");
     ASSERT_EQ(mkdir(katalog.c_str(), 0755), 0);
     const std::string kolejka = Sciezka("kolejka");
@@ -199,7 +197,7 @@ TEST_F(Pliki_tablicy, CelNiebedacyZwyklymPlikiemJestOdrzucany) {
 }
 
 // The file size limit makes a write fail part way through the save.
-TEST_F(Pliki_tablicy, ZapisPrzerwanyWTrakcieZostawiaPoprzedniPlikIZadnegoTymczasowego) {
+TEST_F(PlikiTablicy, ZapisPrzerwanyWTrakcieZostawiaPoprzedniPlikIZadnegoTymczasowego) {
     const std::string plik = Sciezka("prob.txt");
     Pisz_plik(plik, POPRZEDNI);
     ASSERT_GT(Zapis_w_pamieci().size(), 200u);
@@ -212,7 +210,7 @@ TEST_F(Pliki_tablicy, ZapisPrzerwanyWTrakcieZostawiaPoprzedniPlikIZadnegoTymczas
     EXPECT_EQ(Czytaj_plik(plik), Zapis_w_pamieci());
 }
 
-TEST_F(Pliki_tablicy, ZapisanyPlikMaUprawnieniaPlikuKtoryZastapil) {
+TEST_F(PlikiTablicy, ZapisanyPlikMaUprawnieniaPlikuKtoryZastapil) {
     for (const mode_t tryb : {mode_t{0640}, mode_t{0604}, mode_t{0600}, mode_t{0666}}) {
         const std::string plik = Sciezka("prob.txt");
         Pisz_plik(plik, POPRZEDNI);
@@ -222,7 +220,7 @@ TEST_F(Pliki_tablicy, ZapisanyPlikMaUprawnieniaPlikuKtoryZastapil) {
     }
 }
 
-TEST_F(Pliki_tablicy, NowyPlikMaUprawnieniaWedlugMaski) {
+TEST_F(PlikiTablicy, NowyPlikMaUprawnieniaWedlugMaski) {
     for (const mode_t maska : {mode_t{022}, mode_t{077}, mode_t{002}}) {
         const std::string plik = Sciezka("nowy" + std::to_string(maska) + ".txt");
         const mode_t poprzednia = umask(maska);
@@ -233,7 +231,7 @@ TEST_F(Pliki_tablicy, NowyPlikMaUprawnieniaWedlugMaski) {
     }
 }
 
-TEST_F(Pliki_tablicy, ZapisPrzezDowiazanieZachowujeDowiazanie) {
+TEST_F(PlikiTablicy, ZapisPrzezDowiazanieZachowujeDowiazanie) {
     const std::string oczekiwany = Zapis_w_pamieci();
     ASSERT_EQ(mkdir(Sciezka("pod").c_str(), 0755), 0);
     Pisz_plik(Sciezka("pod/cel.txt"), POPRZEDNI);
@@ -257,7 +255,7 @@ TEST_F(Pliki_tablicy, ZapisPrzezDowiazanieZachowujeDowiazanie) {
     EXPECT_EQ(Pliki(), (std::vector<std::string>{"do_nowego.txt", "dowiazanie.txt", "dowiazanie2.txt", "pod"}));
 }
 
-TEST_F(Pliki_tablicy, DowiazanieDoNiczegoKonkretnegoJestOdrzucane) {
+TEST_F(PlikiTablicy, DowiazanieDoNiczegoKonkretnegoJestOdrzucane) {
     ASSERT_EQ(symlink("petla_b", Sciezka("petla_a").c_str()), 0);
     ASSERT_EQ(symlink("petla_a", Sciezka("petla_b").c_str()), 0);
     ASSERT_EQ(mkdir(Sciezka("katalog").c_str(), 0755), 0);
@@ -271,7 +269,7 @@ TEST_F(Pliki_tablicy, DowiazanieDoNiczegoKonkretnegoJestOdrzucane) {
               (std::vector<std::string>{"do_braku_folderu", "do_katalogu", "katalog", "petla_a", "petla_b"}));
 }
 
-using ZapisTablicy = Pliki_tablicy;
+using ZapisTablicy = PlikiTablicy;
 
 // What the file could not give back is not written: an object left out of the table (its id held
 // by another object, as after the id counter came round), an object with the id -1 (the file's

@@ -15,7 +15,7 @@ namespace {
 
 // A full table saves its 100 entries; the object it could not take makes a later save refused,
 // since the file would lack it.
-TEST(Tablica_obiektow, PonadStoObiektowNieWchodziDoTablicyAniDoPliku) {
+TEST(TablicaObiektow, PonadStoObiektowNieWchodziDoTablicyAniDoPliku) {
     std::vector<std::unique_ptr<TWezel>> obiekty;
     Tablica_obiektow tablica;
     for (int i = 0; i < 101; ++i) {
@@ -58,7 +58,7 @@ TEST(Tablica_obiektow, PonadStoObiektowNieWchodziDoTablicyAniDoPliku) {
     EXPECT_EQ(definicje, 100u);
 }
 
-TEST(Tablica_obiektow, PowtorzonyIdentyfikatorZostawiaPierwszyWpis) {
+TEST(TablicaObiektow, PowtorzonyIdentyfikatorZostawiaPierwszyWpis) {
     TWezel a(1);
     TWezel b(2);
     Tablica_obiektow tablica;
@@ -73,7 +73,7 @@ TEST(Tablica_obiektow, PowtorzonyIdentyfikatorZostawiaPierwszyWpis) {
     EXPECT_EQ(tablica.Obiekt_klasy<TLisc>(50), nullptr);
 }
 
-TEST(Tablica_obiektow, KolekcjaRejestrujeSiebieIPotemElementy) {
+TEST(TablicaObiektow, KolekcjaRejestrujeSiebieIPotemElementy) {
     Rejestr<TWezel> wezly;
     auto* w1 = new TWezel(1);
     auto* w2 = new TWezel(2);
@@ -93,7 +93,7 @@ TEST(Tablica_obiektow, KolekcjaRejestrujeSiebieIPotemElementy) {
     }
 }
 
-TEST(Tablica_obiektow, IndeksPozaWpisamiDajeNic) {
+TEST(TablicaObiektow, IndeksPozaWpisamiDajeNic) {
     Tablica_obiektow pusta;
     for (const int i : {-1, 0, 1, 100}) {
         EXPECT_EQ(pusta[i], nullptr) << "indeks " << i;
@@ -108,7 +108,7 @@ TEST(Tablica_obiektow, IndeksPozaWpisamiDajeNic) {
 }
 
 // A save or load that lacks a format stops before it writes or reads anything.
-TEST(Tablica_obiektow, BezFormatuNicNieJestPisaneAniCzytane) {
+TEST(TablicaObiektow, BezFormatuNicNieJestPisaneAniCzytane) {
     Mapa_testowa mapa;
     TWezel wezel(4);
     TObcy bez_formatu(9);
@@ -142,7 +142,7 @@ TEST(Tablica_obiektow, BezFormatuNicNieJestPisaneAniCzytane) {
 }
 
 // The creation hook registered an object whose class has no format: the definitions are not read.
-TEST(Tablica_obiektow, ObiektBezFormatuZatrzymujeOdczytPrzedDefinicjami) {
+TEST(TablicaObiektow, ObiektBezFormatuZatrzymujeOdczytPrzedDefinicjami) {
     Rejestr<TWezel> wezly;
     Mapa_testowa mapa(&wezly);
     Tablica_obiektow tablica;
@@ -158,7 +158,7 @@ TEST(Tablica_obiektow, ObiektBezFormatuZatrzymujeOdczytPrzedDefinicjami) {
     EXPECT_EQ(tablica.Podaj_ile(), 2);
 }
 
-TEST(Tablica_obiektow, ZapisDoZepsutegoStrumieniaJestPorazka) {
+TEST(TablicaObiektow, ZapisDoZepsutegoStrumieniaJestPorazka) {
     Mapa_testowa mapa;
     Tablica_obiektow tablica;
     tablica.Nadaj_mape_klas(&mapa);
