@@ -17,17 +17,12 @@
 #include "biblioteka/TWypozyczenie.h"
 #include "kolekcje/TKol3.h"
 #include "wspolne/Jako_tekst.h"
+#include "wspolne/Kolekcja_testowa.h"
 #include "wspolne/Nastepny_ID.h"
 #include "wspolne/Odczyt_pozycji.h"
 
 class Biblioteka : public ::testing::Test {
 protected:
-    ~Biblioteka() override {
-        pozycje.Usun_kolekcje();
-        wypozyczenia.Usun_kolekcje();
-        rezerwacje.Usun_kolekcje();
-    }
-
     // Adds copies through title t, each at the front.
     void Dodaj_pozycje(TTytul& t, std::initializer_list<std::int16_t> numery) {
         for (const std::int16_t n : numery) {
@@ -35,9 +30,10 @@ protected:
         }
     }
 
-    TKol3<TPozycja> pozycje;
-    TKol3<TWypozyczenie> wypozyczenia;
-    TKol3<TRezerwacja> rezerwacje;
+    // They delete their elements when the test ends.
+    Kolekcja_testowa<TKol3<TPozycja>> pozycje;
+    Kolekcja_testowa<TKol3<TWypozyczenie>> wypozyczenia;
+    Kolekcja_testowa<TKol3<TRezerwacja>> rezerwacje;
     TTytul tytul_a{"Tytul1", "1", "1", &pozycje, &rezerwacje};
     TTytul tytul_b{"Tytul2", "2", "2", &pozycje, &rezerwacje};
     TDane_klienta klient_a{3, "Trelicz", "4", "4", "4", &wypozyczenia, &rezerwacje};

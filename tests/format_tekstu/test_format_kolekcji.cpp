@@ -7,32 +7,28 @@
 #include <string>
 #include <vector>
 
-#include "Obiekty_probne.h"
 #include "format_tekstu/Format_kolekcji.h"
 #include "kolekcje/TKol1.h"
 #include "kolekcje/TKol3.h"
+#include "wspolne/Klasy_testowe.h"
 #include "wspolne/Strumienie.h"
 
 namespace {
 
-// A register of test objects that deletes its elements when the test ends.
-class Rejestr final : public TKol3<TProbny> {
-public:
-    explicit Rejestr(int liczba) {
-        for (int i = 0; i < liczba; ++i) {
-            Wstaw_nowy(new TProbny(static_cast<std::int16_t>(100 + i), 0), Podaj_ile());
-        }
+// Appends n new test nodes, with the ids 100, 101 and so on.
+void Wypelnij(Rejestr<TWezel>& kolekcja, int n) {
+    for (int i = 0; i < n; ++i) {
+        kolekcja.Dodaj(new TWezel(ID{static_cast<std::int16_t>(100 + i)}, 0));
     }
-    ~Rejestr() { Usun_kolekcje(); }
+}
 
-    std::vector<TProbny*> Elementy() const {
-        std::vector<TProbny*> wynik;
-        for (std::int16_t i = 0; i < Podaj_ile(); ++i) {
-            wynik.push_back(Element(i));
-        }
-        return wynik;
+std::vector<TWezel*> Elementy(const Rejestr<TWezel>& kolekcja) {
+    std::vector<TWezel*> wynik;
+    for (std::int16_t i = 0; i < kolekcja.Podaj_ile(); ++i) {
+        wynik.push_back(kolekcja.Element(i));
     }
-};
+    return wynik;
+}
 
 std::string Definicja(std::int16_t id, const std::string& atrybut) {
     return "<Definicja_obiektu>\n<Nazwa_klasy>TKol1\n<Obiekt_ID><id>" + std::to_string(id) + "\n" + atrybut +
@@ -41,7 +37,8 @@ std::string Definicja(std::int16_t id, const std::string& atrybut) {
 
 TEST(FormatKolekcji, DefinicjaNiesieIdentyfikatorILiczbeElementow) {
     for (const int liczba : {4, 0, 1}) {
-        Rejestr kolekcja(liczba);
+        Rejestr<TWezel> kolekcja;
+        Wypelnij(kolekcja, liczba);
         kolekcja.Nadaj_obiekt_ID(2);
         Format_kolekcji format;
         format.Nadaj_obiekt(Jako_obiekt(kolekcja));
@@ -66,9 +63,10 @@ TEST(FormatKolekcji, OdczytLiczbyZostawiaElementyKolekcji) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::to_string(p.elementy) + " elementow, atrybut " + p.atrybut);
-        Rejestr kolekcja(p.elementy);
+        Rejestr<TWezel> kolekcja;
+        Wypelnij(kolekcja, p.elementy);
         kolekcja.Nadaj_obiekt_ID(40);
-        const std::vector<TProbny*> przed = kolekcja.Elementy();
+        const std::vector<TWezel*> przed = Elementy(kolekcja);
         const std::int16_t pojemnosc = kolekcja.Podaj_pojemnosc();
         Format_kolekcji format;
         format.Nadaj_obiekt(Jako_obiekt(kolekcja));
@@ -78,7 +76,7 @@ TEST(FormatKolekcji, OdczytLiczbyZostawiaElementyKolekcji) {
         EXPECT_EQ(kolekcja.Podaj_obiekt_ID(), 40);  // the id line of the definition changes no id
         EXPECT_EQ(kolekcja.Podaj_ile(), p.elementy);
         EXPECT_EQ(kolekcja.Podaj_pojemnosc(), pojemnosc);
-        EXPECT_EQ(kolekcja.Elementy(), przed);
+        EXPECT_EQ(Elementy(kolekcja), przed);
         if (p.atrybut != std::string("<abc")) {  // a count that is no number throws the reader out of step
             EXPECT_EQ(Reszta(we), "<Definicja_obiektu>\n");
         }
@@ -86,8 +84,10 @@ TEST(FormatKolekcji, OdczytLiczbyZostawiaElementyKolekcji) {
 }
 
 TEST(FormatKolekcji, ZapisanaKolekcjaOdczytanaWDrugaOSwoichElementach) {
-    Rejestr zrodlo(2);
-    Rejestr cel(2);
+    Rejestr<TWezel> zrodlo;
+    Wypelnij(zrodlo, 2);
+    Rejestr<TWezel> cel;
+    Wypelnij(cel, 2);
     Format_kolekcji format;
     format.Nadaj_obiekt(Jako_obiekt(zrodlo));
     std::ostringstream wy;

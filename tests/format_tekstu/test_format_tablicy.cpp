@@ -2,17 +2,41 @@
 // read back into one creation hook call per entry, leaving the stream at the first definition.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "Obiekty_probne.h"
 #include "format_tekstu/Format_tablicy_obiektow.h"
+#include "trwalosc/Mapa_klas.h"
 #include "trwalosc/Tablica_obiektow.h"
+#include "wspolne/Klasy_testowe.h"
 #include "wspolne/Strumienie.h"
 
 namespace {
+
+// One call of the creation hook.
+struct Wywolanie {
+    std::int16_t id;
+    std::int16_t kod_klasy;
+    Tablica_obiektow* tablica;
+    bool operator==(const Wywolanie&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& a, const Wywolanie& w) {
+    return a << "(id " << w.id << ", kod " << w.kod_klasy << ", tablica " << static_cast<const void*>(w.tablica) << ')';
+}
+
+// A class map that records every call of its creation hook and creates nothing.
+class Mapa_zapisujaca final : public Mapa_klas {
+public:
+    void Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, Tablica_obiektow* _tablica_obiektow) override {
+        wywolania.push_back({ID_obiektu, kod_klasy, _tablica_obiektow});
+    }
+    std::vector<Wywolanie> wywolania;
+};
 
 const char* const POCZATEK = "<Definicja_obiektu>\n<Nazwa_klasy>Tablica_obiektow\n<Tablica_obiektow>\n";
 const char* const KONIEC = "<\\Tablica_obiektow>\n<\\Definicja_obiektu>\n";
@@ -35,8 +59,8 @@ TEST(FormatTablicy, PustaTablicaToPiecLinii) {
 }
 
 TEST(FormatTablicy, WpisToKodKlasyIIdentyfikatorKazdegoObiektu) {
-    TProbny tytul(7, 0);
-    TInny pozycja(10);
+    TWezel tytul(ID{7}, 0);
+    TObcy pozycja(ID{10}, 3);
     Tablica_obiektow tablica;
     tablica.Zarejestruj_obiekt(7, &tytul);
     tablica.Zarejestruj_obiekt(10, &pozycja);
@@ -51,7 +75,7 @@ struct Przypadek_odczytu {
 };
 
 TEST(FormatTablicy, OdczytWolaHakTworzeniaDlaKazdegoWpisu) {
-    const std::string definicja = "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n";
+    const std::string definicja = "<Definicja_obiektu>\n<Nazwa_klasy>TWezel\n";
     const Przypadek_odczytu przypadki[] = {
         {"pusta tablica", Sekcja("") + definicja, {}, definicja},
         {"dwa wpisy", Sekcja("<Kod_klasy>2\n<Obiekt_ID><id>7\n<Kod_klasy>3\n<Obiekt_ID><id>10\n") + definicja,
@@ -92,9 +116,9 @@ TEST(FormatTablicy, OdczytWolaHakTworzeniaDlaKazdegoWpisu) {
 }
 
 TEST(FormatTablicy, ZapisanaSekcjaOdczytanaDajeTeSameWpisy) {
-    TProbny a(31, 0);
-    TInny b(-4);
-    TProbny c(32767, 0);
+    TWezel a(ID{31}, 0);
+    TObcy b(ID{-4}, 3);
+    TWezel c(ID{32767}, 0);
     Tablica_obiektow zrodlo;
     for (PDC_Obiekt* obiekt : std::initializer_list<PDC_Obiekt*>{&a, &b, &c}) {
         zrodlo.Zarejestruj_obiekt(obiekt->Podaj_obiekt_ID(), obiekt);

@@ -13,7 +13,6 @@
 #include <unistd.h>
 #include <utility>
 
-#include "Obiekty_probne.h"
 #include "format_tekstu/Format_obiektow.h"
 #include "wspolne/Strumienie.h"
 

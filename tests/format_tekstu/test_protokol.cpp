@@ -6,12 +6,15 @@
 #include <sstream>
 #include <string>
 
-#include "Obiekty_probne.h"
 #include "format_tekstu/Format_obiektow.h"
 #include "trwalosc/Tablica_obiektow.h"
+#include "wspolne/Klasy_testowe.h"
 #include "wspolne/Strumienie.h"
 
 namespace {
+
+// A format that keeps every hook of the template.
+using Format_domyslny = Format_PDC_obiektow<TWezel>;
 
 std::string Tekst(Format_obiektow& format) {
     std::ostringstream wy;
@@ -20,7 +23,7 @@ std::string Tekst(Format_obiektow& format) {
 }
 
 TEST(Protokol, FormatZDomyslnymiHakamiPiszeTrzyLinie) {
-    TProbny obiekt(9, 0);
+    TWezel obiekt(ID{9}, 0);
     Format_domyslny format;
     format.Nadaj_obiekt(Jako_obiekt(obiekt));
     EXPECT_EQ(Tekst(format), "<Definicja_obiektu>\n<Obiekt_ID><id>9\n<\\Definicja_obiektu>\n");
@@ -32,24 +35,24 @@ TEST(Protokol, GolyFormatPiszeDwieLinie) {
 }
 
 TEST(Protokol, PonowneWiazaniePiszeTylkoOstatniObiekt) {
-    TProbny a(4, 10);
-    TProbny b(5, 20);
-    Format_probny format;
+    TWezel a(ID{4}, 10);
+    TWezel b(ID{5}, 20);
+    Format_wezla format;
     format.Nadaj_obiekt(Jako_obiekt(a));
     format.Nadaj_obiekt(Jako_obiekt(b));
     EXPECT_EQ(Tekst(format),
-              "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n<Obiekt_ID><id>5\n<20\n<TProbny><id>-1\n"
+              "<Definicja_obiektu>\n<Nazwa_klasy>TWezel\n<Obiekt_ID><id>5\n<20\n<TWezel><id>-1\n"
               "<\\Definicja_obiektu>\n");
 }
 
 // Binding an object of another class, or none, leaves the format unbound, also after an earlier
 // binding: an unbound format writes nothing and reads nothing.
 TEST(Protokol, ObiektInnejKlasyZostawiaFormatNiezwiazany) {
-    TProbny wlasciwy(4, 10);
-    TInny inny(6);
-    const char* tekst = "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n<Obiekt_ID><id>8\n<30\n<\\Definicja_obiektu>\n";
+    TWezel wlasciwy(ID{4}, 10);
+    TObcy inny(ID{6}, 3);
+    const char* tekst = "<Definicja_obiektu>\n<Nazwa_klasy>TWezel\n<Obiekt_ID><id>8\n<30\n<\\Definicja_obiektu>\n";
     for (void* obiekt : {Jako_obiekt(inny), static_cast<void*>(nullptr)}) {
-        Format_probny format;
+        Format_wezla format;
         format.Nadaj_obiekt(Jako_obiekt(wlasciwy));
         format.Nadaj_obiekt(obiekt);
         EXPECT_EQ(format.Podaj_pdc_obiekt(), nullptr);
@@ -78,20 +81,20 @@ struct Przypadek_definicji {
 TEST(Protokol, OdczytDefinicjiWypelniaZwiazanyObiekt) {
     const Przypadek_definicji przypadki[] = {
         {"zwykla definicja",
-         "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n<Obiekt_ID><id>12\n<30\n<\\Definicja_obiektu>\n", 30},
+         "<Definicja_obiektu>\n<Nazwa_klasy>TWezel\n<Obiekt_ID><id>12\n<30\n<\\Definicja_obiektu>\n", 30},
         {"nazwa innej klasy",
          "<Definicja_obiektu>\n<Nazwa_klasy>TKol1\n<Obiekt_ID><id>7\n<15\n<\\Definicja_obiektu>\n", 15},
-        {"bez linii identyfikatora", "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n<30\n<\\Definicja_obiektu>\n", 30},
+        {"bez linii identyfikatora", "<Definicja_obiektu>\n<Nazwa_klasy>TWezel\n<30\n<\\Definicja_obiektu>\n", 30},
         {"identyfikator bez etykiety id",
-         "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n<Obiekt_ID><30\n<\\Definicja_obiektu>\n", 30},
+         "<Definicja_obiektu>\n<Nazwa_klasy>TWezel\n<Obiekt_ID><30\n<\\Definicja_obiektu>\n", 30},
         {"identyfikator -1",
-         "<Definicja_obiektu>\n<Nazwa_klasy>TProbny\n<Obiekt_ID><id>-1\n<30\n<\\Definicja_obiektu>\n", 30},
+         "<Definicja_obiektu>\n<Nazwa_klasy>TWezel\n<Obiekt_ID><id>-1\n<30\n<\\Definicja_obiektu>\n", 30},
         {"bez nazwy klasy", "<Definicja_obiektu>\n<Obiekt_ID><id>12\n<30\n<\\Definicja_obiektu>\n", 30},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        TProbny obiekt(5, 1);
-        Format_probny format;
+        TWezel obiekt(ID{5}, 1);
+        Format_wezla format;
         format.Nadaj_obiekt(Jako_obiekt(obiekt));
         std::istringstream we(std::string(p.tekst) + "<Definicja_obiektu>\n");
         format.Odtworz(we, nullptr);
@@ -102,7 +105,7 @@ TEST(Protokol, OdczytDefinicjiWypelniaZwiazanyObiekt) {
 }
 
 TEST(Protokol, DomyslneHakiCzytajaKoperteIIdentyfikator) {
-    TProbny obiekt(5, 1);
+    TWezel obiekt(ID{5}, 1);
     Format_domyslny format;
     format.Nadaj_obiekt(Jako_obiekt(obiekt));
     std::istringstream we("<Definicja_obiektu>\n<Obiekt_ID><id>9\n<\\Definicja_obiektu>\n<Definicja_obiektu>\n");
@@ -112,15 +115,15 @@ TEST(Protokol, DomyslneHakiCzytajaKoperteIIdentyfikator) {
 }
 
 TEST(Protokol, FormatNaKonsoliNieWypisujeNic) {
-    Format_probny format;
-    TProbny obiekt(3, 3);
+    Format_wezla format;
+    TWezel obiekt(ID{3}, 3);
     format.Nadaj_obiekt(Jako_obiekt(obiekt));
     std::ostringstream wy;
     wy << format << static_cast<const Format_obiektow&>(format);
     EXPECT_EQ(wy.str(), "");
 }
 
-// Links: a fixture table holding a TProbny with id 7 and a TInny with id 8.
+// Links: a fixture table holding a TWezel with id 7 and a TObcy with id 8.
 class Powiazania : public ::testing::Test {
 protected:
     Powiazania() {
@@ -129,66 +132,66 @@ protected:
         format.Nadaj_obiekt(Jako_obiekt(obiekt));
     }
 
-    TProbny cel{7, 70};
-    TInny inny{8};
-    TProbny poprzedni{20, 0};
-    TProbny obiekt{5, 1};
+    TWezel cel{ID{7}, 70};
+    TObcy inny{ID{8}, 3};
+    TWezel poprzedni{ID{20}, 0};
+    TWezel obiekt{ID{5}, 1};
     Tablica_obiektow tablica;
-    Format_probny format;
+    Format_wezla format;
 };
 
 TEST_F(Powiazania, PustePowiazanieZapisaneJakoMinusJeden) {
     std::ostringstream wy;
     format.Zachowaj_powiazania(wy);
-    obiekt.sasiad = &cel;
+    obiekt.nastepny = &cel;
     format.Zachowaj_powiazania(wy);
-    EXPECT_EQ(wy.str(), "<TProbny><id>-1\n<TProbny><id>7\n");
+    EXPECT_EQ(wy.str(), "<TWezel><id>-1\n<TWezel><id>7\n");
 }
 
 TEST_F(Powiazania, OdczytRozwiazujeIdentyfikatorPrzezTablice) {
     const struct {
         const char* tekst;
-        TProbny* wynik;
+        TWezel* wynik;
         const char* reszta;
     } przypadki[] = {
-        {"<TProbny><id>7\n<", &cel, "<"},
-        {"<TProbny><id>-1\n<", nullptr, "<"},
-        {"<TProbny><id>99\n<", nullptr, "<"},        // no entry with this id
-        {"<TProbny><id>8\n<", nullptr, "<"},         // an object of another class
-        {"<TProbny><\\Def", nullptr, "<\\Def"},      // no id tag: -1
-        {"<TInny><id>7\n<", &poprzedni, "<TInny><id>7\n<"},  // no link in the text
+        {"<TWezel><id>7\n<", &cel, "<"},
+        {"<TWezel><id>-1\n<", nullptr, "<"},
+        {"<TWezel><id>99\n<", nullptr, "<"},        // no entry with this id
+        {"<TWezel><id>8\n<", nullptr, "<"},         // an object of another class
+        {"<TWezel><\\Def", nullptr, "<\\Def"},      // no id tag: -1
+        {"<TLisc><id>7\n<", &poprzedni, "<TLisc><id>7\n<"},  // no link in the text
         {"", &poprzedni, ""},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.tekst);
-        obiekt.sasiad = &poprzedni;
+        obiekt.nastepny = &poprzedni;
         std::istringstream we(p.tekst);
         format.Odtworz_powiazania(we, &tablica);
-        EXPECT_EQ(obiekt.sasiad, p.wynik);
+        EXPECT_EQ(obiekt.nastepny, p.wynik);
         EXPECT_EQ(Reszta(we), p.reszta);
     }
 }
 
 TEST_F(Powiazania, BezTablicyPowiazanieJestPuste) {
-    obiekt.sasiad = &poprzedni;
-    std::istringstream we("<TProbny><id>7\n");
+    obiekt.nastepny = &poprzedni;
+    std::istringstream we("<TWezel><id>7\n");
     format.Odtworz_powiazania(we, nullptr);
-    EXPECT_EQ(obiekt.sasiad, nullptr);
+    EXPECT_EQ(obiekt.nastepny, nullptr);
 }
 
 TEST_F(Powiazania, ZapisanaDefinicjaOdczytanaDaTenSamObiekt) {
     obiekt.wartosc = -300;
-    obiekt.sasiad = &cel;
+    obiekt.nastepny = &cel;
     std::ostringstream wy;
     format.Zachowaj(wy);
 
-    TProbny kopia(9, 0);
+    TWezel kopia(ID{9}, 0);
     format.Nadaj_obiekt(Jako_obiekt(kopia));
     std::istringstream we(wy.str());
     format.Odtworz(we, &tablica);
     EXPECT_EQ(kopia.Podaj_obiekt_ID(), 9);  // its own id, not the one in the definition
     EXPECT_EQ(kopia.wartosc, -300);
-    EXPECT_EQ(kopia.sasiad, &cel);
+    EXPECT_EQ(kopia.nastepny, &cel);
     EXPECT_EQ(Reszta(we), "");
 }
 

@@ -1,5 +1,5 @@
-// Helpers of the collection tests: filling a collection, reading its numbers back, and a
-// collection that clears itself when the test ends.
+// Helpers of the collection tests: filling a collection and reading its numbers back. The
+// collection that clears itself when the test ends is the shared Kolekcja_testowa.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Liczba.h"
+#include "wspolne/Kolekcja_testowa.h"
 
 // Appends one new Liczba per number at the end; false when an insertion is refused (the object
 // that could not be inserted is destroyed).
@@ -28,10 +29,3 @@ std::vector<std::int16_t> Wartosci(const K& k) {
     }
     return wynik;
 }
-
-// A collection that deletes its elements when the test ends, so a failed check leaks nothing.
-template <class K>
-class Kolekcja_testowa final : public K {
-public:
-    ~Kolekcja_testowa() { this->Usun_kolekcje(); }
-};

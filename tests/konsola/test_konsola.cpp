@@ -18,7 +18,7 @@
 #include <sstream>
 #include <string>
 
-#include "Deskryptory.h"
+#include "wspolne/Deskryptory.h"
 #include "konsola/Konsola.h"
 #include "konsola/Tekst_konsoli.h"
 #include "wspolne/Straz_czekania.h"

@@ -2,8 +2,7 @@
 // held once, printable, its texts terminated within their fields, every link either null or
 // pointing to a live object of the right class, which is an element of that class's register,
 // and a copy and a loan link to each other only as a pair (each names the other).
-// Also the common steps of the tests: demo_odczyt's own run on "prob1.txt" with these checks,
-// and a temporary folder.
+// Also the common steps of the tests: demo_odczyt's own run on "prob1.txt" with these checks.
 #pragma once
 
 #include <string>
@@ -30,9 +29,3 @@ std::string Wczytaj_jak_demo_odczyt(int* wynik = nullptr, std::string (*dodatkow
 
 // Key waits that do nothing.
 void Bez_czekania();
-
-// A new folder under the system's temporary folder, readable by everyone; empty on failure.
-std::string Nowy_folder();
-void Usun_folder(const std::string& folder);
-std::string Czytaj_plik(const std::string& sciezka);
-void Pisz_plik(const std::string& sciezka, const std::string& tresc);

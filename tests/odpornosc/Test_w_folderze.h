@@ -1,22 +1,26 @@
-// A test with a temporary folder of its own, whose pieces run in a fresh child process with that
-// folder as the working folder (where the programs write and read their files).
+// A test with a temporary folder of its own (Folder_tymczasowy), whose pieces run in a child
+// process with that folder as the working folder, where the programs write and read their files.
+// Everyone may write in the folder, so that a child that drops root's rights still works in it.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
 
-#include "Proces.h"
-#include "Spojnosc.h"
+#include "wspolne/Folder_tymczasowy.h"
+#include "wspolne/Proces.h"
 
-class Test_w_folderze : public ::testing::Test {
+class Test_w_folderze : public Folder_tymczasowy {
 protected:
     void SetUp() override {
-        folder = Nowy_folder();
-        ASSERT_FALSE(folder.empty());
+        Folder_tymczasowy::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
     }
-    void TearDown() override { Usun_folder(folder); }
 
     // Runs the task in a child process whose working folder is the test's folder.
     template <class Zadanie>
@@ -28,6 +32,4 @@ protected:
             return zadanie();
         });
     }
-
-    std::string folder;
 };

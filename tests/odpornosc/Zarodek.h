@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Proces.h"
+#include "wspolne/Proces.h"
 
 class Zarodek {
 public:

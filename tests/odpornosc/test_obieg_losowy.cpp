@@ -40,11 +40,12 @@
 #include "Spojnosc.h"
 #include "Test_w_folderze.h"
 #include "Zarodek.h"
-#include "konsola/Deskryptory.h"
 #include "konsola/Konsola.h"
 #include "programy/Rejestry.h"
 #include "programy/Skrypt_zapisu.h"
 #include "trwalosc/Tablica_obiektow.h"
+#include "wspolne/Deskryptory.h"
+#include "wspolne/Strumienie.h"
 
 namespace {
 

@@ -15,16 +15,17 @@
 #include <tuple>
 #include <vector>
 
-#include "Proces.h"
-#include "Przydzialy.h"
-#include "Test_w_folderze.h"
 #include "Spojnosc.h"
+#include "Test_w_folderze.h"
 #include "programy/Mapa_programu.h"
 #include "programy/Operacje_katalogu.h"
 #include "programy/Operacje_wypozyczen.h"
 #include "programy/Rejestry.h"
 #include "programy/Skrypt_zapisu.h"
 #include "trwalosc/Tablica_obiektow.h"
+#include "wspolne/Proces.h"
+#include "wspolne/Przydzialy.h"
+#include "wspolne/Strumienie.h"
 
 namespace {
 

@@ -8,12 +8,13 @@
 
 #include <string>
 
-#include "Proces.h"
-#include "Test_w_folderze.h"
-#include "Przydzialy.h"
 #include "Spojnosc.h"
+#include "Test_w_folderze.h"
 #include "konsola/Konsola.h"
 #include "programy/Skrypt_zapisu.h"
+#include "wspolne/Proces.h"
+#include "wspolne/Przydzialy.h"
+#include "wspolne/Strumienie.h"
 
 namespace {
 

@@ -14,14 +14,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Proces.h"
-#include "Test_w_folderze.h"
-#include "Przydzialy.h"
 #include "Spojnosc.h"
+#include "Test_w_folderze.h"
 #include "kolekcje/TKol_baza.h"
 #include "konsola/Konsola.h"
 #include "programy/Rejestry.h"
 #include "programy/Skrypt_zapisu.h"
+#include "wspolne/Proces.h"
+#include "wspolne/Przydzialy.h"
+#include "wspolne/Strumienie.h"
 
 namespace {
 

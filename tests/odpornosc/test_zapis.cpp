@@ -25,14 +25,16 @@
 #include <string>
 #include <vector>
 
-#include "Proces.h"
-#include "Test_w_folderze.h"
 #include "Spojnosc.h"
+#include "Test_w_folderze.h"
 #include "konsola/Konsola.h"
 #include "programy/Mapa_programu.h"
 #include "programy/Rejestry.h"
 #include "programy/Skrypt_zapisu.h"
 #include "trwalosc/Tablica_obiektow.h"
+#include "wspolne/Deskryptory.h"
+#include "wspolne/Proces.h"
+#include "wspolne/Strumienie.h"
 
 namespace {
 
@@ -343,7 +345,11 @@ Przebieg_programu Uruchom_program(const std::string& folder, const char* program
         _exit(127);
     }
     close(potok[1]);
-    const std::string wydruk = czytelnik ? Czytaj_potok(potok[0]) : std::string();
+    std::string wydruk;
+    if (czytelnik) {
+        wydruk = Czytaj_do_konca(potok[0]);
+        close(potok[0]);
+    }
     int status = 0;
     waitpid(pid, &status, 0);
     return {status, wydruk};

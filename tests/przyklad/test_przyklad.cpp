@@ -7,34 +7,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "wspolne/Folder_tymczasowy.h"
+#include "wspolne/Strumienie.h"
 
 namespace {
 
-std::string Czytaj(const std::filesystem::path& sciezka) {
-    std::ifstream we(sciezka, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(we), std::istreambuf_iterator<char>());
-}
-
-class Przyklad : public ::testing::Test {
+class Przyklad : public Folder_tymczasowy {
 protected:
-    void SetUp() override {
-        std::string szablon = (std::filesystem::temp_directory_path() / "przyklad_XXXXXX").string();
-        ASSERT_NE(mkdtemp(szablon.data()), nullptr);
-        folder = szablon;
-    }
-    void TearDown() override {
-        std::error_code blad;
-        std::filesystem::remove_all(folder, blad);
-    }
-
     // Runs the example in the folder with its output to wyjscie.txt; its exit status, or -1.
     int Uruchom() const {
-        const std::string wyjscie = (folder / "wyjscie.txt").string();
+        const std::string wyjscie = Sciezka("wyjscie.txt");
         const pid_t pid = fork();
         if (pid == 0) {
             const int fd = open(wyjscie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -50,12 +35,10 @@ protected:
         }
         return WEXITSTATUS(status);
     }
-
-    std::filesystem::path folder;
 };
 
 TEST_F(Przyklad, ZapisujeWczytujeIZapisujePonownieTenSamGraf) {
-    ASSERT_EQ(Uruchom(), 0) << Czytaj(folder / "wyjscie.txt");
+    ASSERT_EQ(Uruchom(), 0) << Czytaj_plik(Sciezka("wyjscie.txt"));
 
     // The plan (id 1) and its tasks 2, 3, 4; each task links to the one before it, the first to
     // none (-1).
@@ -73,11 +56,11 @@ TEST_F(Przyklad, ZapisujeWczytujeIZapisujePonownieTenSamGraf) {
         "<\\Definicja_obiektu>\n"
         "<Definicja_obiektu>\n<Nazwa_klasy>TZadanie\n<Obiekt_ID><id>4\n<Odbior\n3\n<TZadanie><id>3\n"
         "<\\Definicja_obiektu>\n";
-    EXPECT_EQ(Czytaj(folder / "zadania.txt"), oczekiwany);
-    EXPECT_EQ(Czytaj(folder / "zadania_ponownie.txt"), oczekiwany);
+    EXPECT_EQ(Czytaj_plik(Sciezka("zadania.txt")), oczekiwany);
+    EXPECT_EQ(Czytaj_plik(Sciezka("zadania_ponownie.txt")), oczekiwany);
 
     // What the program printed about the loaded objects: names, priorities and links restored.
-    EXPECT_EQ(Czytaj(folder / "wyjscie.txt"),
+    EXPECT_EQ(Czytaj_plik(Sciezka("wyjscie.txt")),
               "Zapisano plan do zadania.txt\n"
               "Wczytano z zadania.txt:\n"
               "Projekt (id 2, priorytet 1)\n"
@@ -89,9 +72,9 @@ TEST_F(Przyklad, ZapisujeWczytujeIZapisujePonownieTenSamGraf) {
 
 TEST_F(Przyklad, BezMozliwosciZapisuKonczySieBledem) {
     // A folder named like the file cannot be replaced by the save: the example reports failure.
-    std::filesystem::create_directory(folder / "zadania.txt");
+    std::filesystem::create_directory(Sciezka("zadania.txt"));
     EXPECT_EQ(Uruchom(), 1);
-    EXPECT_NE(Czytaj(folder / "wyjscie.txt").find("Nie zapisano planu do zadania.txt"), std::string::npos);
+    EXPECT_NE(Czytaj_plik(Sciezka("wyjscie.txt")).find("Nie zapisano planu do zadania.txt"), std::string::npos);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-#include "Klasy_testowe.h"
+#include "wspolne/Klasy_testowe.h"
 #include "wspolne/Straz_realokatora.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "Klasy_testowe.h"
+#include "wspolne/Klasy_testowe.h"
 #include "wspolne/Folder_tymczasowy.h"
 #include "wspolne/Strumienie.h"
 

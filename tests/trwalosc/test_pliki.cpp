@@ -18,7 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Klasy_testowe.h"
+#include "wspolne/Klasy_testowe.h"
 #include "wspolne/Folder_tymczasowy.h"
 #include "wspolne/Strumienie.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Klasy_testowe.h"
+#include "wspolne/Klasy_testowe.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
-// The allocation of this test program, replaced so that tests can see and break it. Every form
-// of operator new and delete goes to malloc and free. The nothrow forms (those through which the
-// product allocates its domain objects, formats and read buffers) are counted, can be made to
-// fail at the n-th call or from the n-th call on, and the single objects they return are
-// tracked while they live, each with its sequence number; an observer can be told of every
-// tracked object just before it is released.
+// The allocation of a test program that links testy_przydzial, replaced so that tests can see
+// and break it; a program holds one replacement of an operator new only, so no other may link
+// it. Every form of operator new and delete goes to malloc and free. The nothrow forms (those
+// through which the product allocates its domain objects, formats and read buffers) are counted
+// and can be made to fail; the single objects they return are tracked while they live, each
+// with its sequence number, and an observer can be told of every tracked object just before it
+// is released. While no failure is asked for, every form allocates as the ordinary one does.
 #pragma once
 
 #include <cstddef>

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "Biblioteka_probna.h"
-#include "Mapa_testowa.h"
-#include "Pomocnicze.h"
 #include "format_tekstu/Format_klienta.h"
 #include "format_tekstu/Format_pozycji.h"
 #include "format_tekstu/Format_rezerwacji.h"
 #include "format_tekstu/Format_tytulu.h"
 #include "format_tekstu/Format_wypozyczenia.h"
+#include "wspolne/Mapa_wlasna.h"
+#include "wspolne/Teksty_definicji.h"
 
 namespace {
 
@@ -91,7 +91,8 @@ TEST_F(ZapisFormatow, PustePowiazanieZapisujeIdMinusJeden) {
 // space ("Pan Tadeusz" would come back as two fields and shift every later value) fails the
 // format's stream, and the table refuses the save.
 TEST_F(ZapisFormatow, TekstPustyLubZBialymZnakiemOdrzucaZapis) {
-    Mapa_wlasna mapa;
+    Rejestry_wlasne rejestry;
+    Mapa_wlasna mapa(rejestry.Podaj());
     for (const char* zly : {"", "Pan Tadeusz", "a\tb", " a", "a\n"}) {
         for (int pole = 0; pole < 4; ++pole) {
             SCOPED_TRACE("\"" + std::string(zly) + "\" w polu " + std::to_string(pole));

@@ -8,8 +8,6 @@
 #include <initializer_list>
 #include <sstream>
 
-#include "Mapa_testowa.h"
-#include "Pomocnicze.h"
 #include "format_tekstu/Format_klienta.h"
 #include "format_tekstu/Format_kolekcji.h"
 #include "format_tekstu/Format_pozycji.h"
@@ -17,11 +15,28 @@
 #include "format_tekstu/Format_tablicy_obiektow.h"
 #include "format_tekstu/Format_tytulu.h"
 #include "format_tekstu/Format_wypozyczenia.h"
+#include "programy/Rejestry.h"
 #include "trwalosc/Tablica_obiektow.h"
+#include "wspolne/Mapa_wlasna.h"
+#include "wspolne/Proces.h"
 #include "wspolne/Straz_przydzialu.h"
 #include "wspolne/Straz_realokatora.h"
 
 namespace {
+
+// The registers as a fresh process has them: empty, with the ids 1 to 5.
+void Oczekuj_pustych_rejestrow() {
+    EXPECT_EQ(Klienci.Podaj_ile(), 0);
+    EXPECT_EQ(Zasoby.Podaj_ile(), 0);
+    EXPECT_EQ(Pozycje.Podaj_ile(), 0);
+    EXPECT_EQ(Wypozyczenia.Podaj_ile(), 0);
+    EXPECT_EQ(Rezerwacje.Podaj_ile(), 0);
+    EXPECT_EQ(Klienci.Podaj_obiekt_ID(), 1);
+    EXPECT_EQ(Zasoby.Podaj_obiekt_ID(), 2);
+    EXPECT_EQ(Pozycje.Podaj_obiekt_ID(), 3);
+    EXPECT_EQ(Wypozyczenia.Podaj_obiekt_ID(), 4);
+    EXPECT_EQ(Rezerwacje.Podaj_obiekt_ID(), 5);
+}
 
 template <class F>
 bool Jest(Format_obiektow* format) {
@@ -29,7 +44,7 @@ bool Jest(Format_obiektow* format) {
 }
 
 TEST(MapaBibl, FormatyWgKoduKlasy) {
-    Mapa_wlasna w;
+    Mapa_wlasna w(Podaj_rejestry());
     Mapa_bibl& mapa = w.mapa;
     EXPECT_EQ(mapa.Podaj_liczbe_formatow(), 7);
     EXPECT_TRUE(Jest<Format_tablicy_obiektow>(mapa.Podaj_format_wg_kod(0)));
@@ -51,7 +66,7 @@ TEST(MapaBibl, BezPamieciNieRejestrujeFormatow) {
     Mapa_wlasna* w = nullptr;
     {
         const Straz_przydzialu straz;
-        w = new Mapa_wlasna;
+        w = new Mapa_wlasna(Podaj_rejestry());
     }
     EXPECT_EQ(w->mapa.Podaj_liczbe_formatow(), 0);
     for (std::int16_t kod = 0; kod <= 7; ++kod) {
@@ -66,8 +81,8 @@ TEST(MapaBibl, BezPamieciNieRejestrujeFormatow) {
 }
 
 TEST(MapaBibl, KodBezKlasyNicNieTworzy) {
-    W_nowym_procesie([] {
-        Mapa_wlasna w;
+    Sprawdz_w_osobnym_procesie([] {
+        Mapa_wlasna w(Podaj_rejestry());
         Tablica_obiektow tablica;
         tablica.Nadaj_mape_klas(&w.mapa);
         for (const std::int16_t kod : {0, 7, 8, -1, INT16_MIN, INT16_MAX}) {
@@ -82,8 +97,8 @@ TEST(MapaBibl, KodBezKlasyNicNieTworzy) {
 // The n-th collection entry becomes Zasoby, Pozycje, Klienci, Wypozyczenia, Rezerwacje in turn
 // and takes the entry's id; a sixth creates and registers nothing and renames no register.
 TEST(MapaBibl, KolekcjeWiazaneZRejestramiWKolejnosci) {
-    W_nowym_procesie([] {
-        Mapa_wlasna w;
+    Sprawdz_w_osobnym_procesie([] {
+        Mapa_wlasna w(Podaj_rejestry());
         Tablica_obiektow tablica;
         tablica.Nadaj_mape_klas(&w.mapa);
         for (const std::int16_t id : {40, 41, 42, 43, 44, 45}) {
@@ -106,8 +121,8 @@ TEST(MapaBibl, KolekcjeWiazaneZRejestramiWKolejnosci) {
 // Every object is created empty, takes the saved id, is appended to its register and entered in
 // the table, in call order; titles and clients point to the registers.
 TEST(MapaBibl, ObiektyDolaczaneNaKoniecRejestrowZZapisanymId) {
-    W_nowym_procesie([] {
-        Mapa_wlasna w;
+    Sprawdz_w_osobnym_procesie([] {
+        Mapa_wlasna w(Podaj_rejestry());
         Tablica_obiektow tablica;
         tablica.Nadaj_mape_klas(&w.mapa);
         const std::int16_t wpisy[][2] = {{50, 2}, {60, 3}, {51, 2}, {70, 4}, {52, 2}, {80, 5},
@@ -171,8 +186,8 @@ TEST(MapaBibl, ObiektyDolaczaneNaKoniecRejestrowZZapisanymId) {
 // An object that cannot be placed is not created: no register entry, no table entry (which would
 // point to a destroyed object), no counter step. The sanitizers see any object left behind.
 TEST(MapaBibl, ObiektNieUmieszczonyNieJestTworzony) {
-    W_nowym_procesie([] {
-        Mapa_wlasna w;
+    Sprawdz_w_osobnym_procesie([] {
+        Mapa_wlasna w(Podaj_rejestry());
         Tablica_obiektow tablica;
         tablica.Nadaj_mape_klas(&w.mapa);
         {
@@ -207,8 +222,8 @@ TEST(MapaBibl, ObiektNieUmieszczonyNieJestTworzony) {
 // entry binds no register and renames none, so the next one binds that register. An object left
 // alive anywhere is a leak the sanitized build reports.
 TEST(MapaBibl, OdrzuconyWpisNieZostajeWRejestrze) {
-    W_nowym_procesie([] {
-        Mapa_wlasna w;
+    Sprawdz_w_osobnym_procesie([] {
+        Mapa_wlasna w(Podaj_rejestry());
         Tablica_obiektow tablica;
         tablica.Nadaj_mape_klas(&w.mapa);
         for (std::int16_t kod = 2; kod <= 6; ++kod) {
@@ -282,7 +297,7 @@ TEST(MapaBibl, PowiazaniaPozycjiIWypozyczenUzgodnionePoOdczycie) {
         {"wypozyczenie innej pozycji", {0, -1}, {1, -1}, {-1, -1}, {-1, -1}, 2},
         {"na krzyz", {0, 1}, {1, 0}, {-1, -1}, {-1, -1}, 4},
     };
-    Mapa_wlasna w;
+    Mapa_wlasna w(Podaj_rejestry());
     Tablica_obiektow tablica;
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -309,28 +324,10 @@ TEST(MapaBibl, PowiazaniaPozycjiIWypozyczenUzgodnionePoOdczycie) {
     }
 }
 
-// Five registers of a test's own, which destroy their elements when the test ends.
-struct Rejestry_wlasne {
-    TKol3<TTytul> zasoby;
-    TKol3<TPozycja> pozycje;
-    TKol3<TDane_klienta> klienci;
-    TKol3<TWypozyczenie> wypozyczenia;
-    TKol3<TRezerwacja> rezerwacje;
-
-    Mapa_bibl::Rejestry Podaj() { return {zasoby, pozycje, klienci, wypozyczenia, rezerwacje}; }
-    ~Rejestry_wlasne() {
-        rezerwacje.Usun_kolekcje();
-        wypozyczenia.Usun_kolekcje();
-        pozycje.Usun_kolekcje();
-        klienci.Usun_kolekcje();
-        zasoby.Usun_kolekcje();
-    }
-};
-
 // A map loads into the registers it is handed and into no other: they take the objects, their
 // titles and clients link to them, and the repair after the load mends their links.
 TEST(MapaBibl, WczytujeDoRejestrowKtoreDostala) {
-    W_nowym_procesie([] {
+    Sprawdz_w_osobnym_procesie([] {
         Rejestry_wlasne zrodlo;
         ASSERT_EQ(zrodlo.zasoby.Wstaw_nowy(new TTytul("Tytul1", "1", "1", &zrodlo.pozycje, &zrodlo.rezerwacje), 0), 1);
         TTytul* tytul = zrodlo.zasoby.Element(0);
@@ -403,14 +400,14 @@ void* Realokator_z_zapasem(void* blok, std::size_t bajty) {
 }
 
 TEST(MapaBibl, PelnyRejestrNicNieTworzy) {
-    W_nowym_procesie([] {
+    Sprawdz_w_osobnym_procesie([] {
         {
             const Straz_realokatora straz(Realokator_z_zapasem);
             for (int i = 0; i < TKol_baza::MAX_ILE; ++i) {
                 ASSERT_EQ(Pozycje.Wstaw_nowy(new TPozycja(1, nullptr, nullptr), Pozycje.Podaj_ile()), 1);
             }
         }
-        Mapa_wlasna w;
+        Mapa_wlasna w(Podaj_rejestry());
         Tablica_obiektow tablica;
         tablica.Nadaj_mape_klas(&w.mapa);
         w.mapa.Odtworz_obiekt(30, 3, &tablica);

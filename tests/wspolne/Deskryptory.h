@@ -1,6 +1,7 @@
-// Helpers of the console tests: putting another file on a standard descriptor for the length of
-// a scope (std::cout is flushed on both sides, so its buffer never crosses the switch), a time
-// limit that ends a test which would otherwise hang on a read, and small file utilities.
+// Standard descriptors and files read through descriptors, for tests of what a program writes
+// and reads below its streams: another file on a standard descriptor for the length of a scope
+// (std::cout is flushed on both sides, so its buffer never crosses the switch), a time limit that
+// ends a test which would otherwise hang on a read, and reading a descriptor to its end.
 #pragma once
 
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+// Puts another file on a standard descriptor for the length of a scope.
 class Przekierowanie {
 public:
     // From now on descriptor `cel` refers to what `zrodlo` refers to.
@@ -23,6 +25,7 @@ public:
     Przekierowanie(const Przekierowanie&) = delete;
     Przekierowanie& operator=(const Przekierowanie&) = delete;
 
+    // Whether the descriptor could be saved, and so will be given back.
     bool Udane() const { return zapas >= 0; }
 
 private:
@@ -39,7 +42,7 @@ public:
     Limit_czasu& operator=(const Limit_czasu&) = delete;
 };
 
-// Everything that can be read from fd until the end of input.
+// Everything that can be read from fd until the end of input (or a read error); fd stays open.
 inline std::string Czytaj_do_konca(int fd) {
     std::string wynik;
     char bufor[64];

@@ -1,4 +1,4 @@
-#include "Przydzialy.h"
+#include "wspolne/Przydzialy.h"
 
 #include <cstdlib>
 #include <new>

@@ -6,10 +6,13 @@
 
 #include <string>
 
-#include "Mapa_testowa.h"
-#include "Pomocnicze.h"
+#include "programy/Rejestry.h"
 #include "trwalosc/Tablica_obiektow.h"
+#include "wspolne/Folder_tymczasowy.h"
+#include "wspolne/Mapa_wlasna.h"
+#include "wspolne/Proces.h"
 #include "wspolne/Strumienie.h"
+#include "wspolne/Teksty_definicji.h"
 
 namespace {
 
@@ -53,10 +56,10 @@ const std::string PRZYKLAD = Linie({
     "<\\Definicja_obiektu>",         // 37
 });
 
-using PrzykladPliku = Folder_wspolny;
+using PrzykladPliku = Folder_tymczasowy;
 
 TEST_F(PrzykladPliku, ZapisDajeTrzydziesciSiedemLinii) {
-    Mapa_wlasna w;
+    Mapa_wlasna w(Podaj_rejestry());
     TKol3<TTytul> zasoby;
     TKol3<TPozycja> pozycje;
     TKol3<TRezerwacja> rezerwacje;
@@ -83,8 +86,8 @@ TEST_F(PrzykladPliku, ZapisDajeTrzydziesciSiedemLinii) {
 
 TEST_F(PrzykladPliku, OdczytOdbudowujeRejestryIZapisujeTenSamTekst) {
     Pisz_plik(Sciezka("prob1.txt"), PRZYKLAD);
-    W_nowym_procesie([this] {
-        Mapa_wlasna w;
+    Sprawdz_w_osobnym_procesie([this] {
+        Mapa_wlasna w(Podaj_rejestry());
         Tablica_obiektow tablica;
         tablica.Nadaj_mape_klas(&w.mapa);
         ASSERT_EQ(tablica.Odczytaj(Sciezka("prob1.txt").c_str()), 1);
@@ -129,8 +132,8 @@ TEST_F(PrzykladPliku, LiczbaElementowZPlikuNieZmieniaRejestru) {
     tekst.replace(tekst.find(liczba_zasobow), liczba_zasobow.size(), "<Obiekt_ID><id>2\n<5\n");
     tekst.replace(tekst.find(liczba_pozycji), liczba_pozycji.size(), "<Obiekt_ID><id>3\n<0\n");
     Pisz_plik(Sciezka("liczby.txt"), tekst);
-    W_nowym_procesie([this] {
-        Mapa_wlasna w;
+    Sprawdz_w_osobnym_procesie([this] {
+        Mapa_wlasna w(Podaj_rejestry());
         Tablica_obiektow tablica;
         tablica.Nadaj_mape_klas(&w.mapa);
         ASSERT_EQ(tablica.Odczytaj(Sciezka("liczby.txt").c_str()), 1);

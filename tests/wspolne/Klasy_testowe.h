@@ -1,12 +1,9 @@
-// A small persistent application for the persistence engine tests.
-// TWezel (class code 2): a number and a link to the next TWezel. TLisc (class code 3): one word
-// and a link to a TWezel. TObcy: an object of any class code the test chooses, for codes that
-// have no format. Rejestr<T>: a collection that deletes its elements when the test ends.
-// Mapa_testowa: formats 0 table, 1 collection, 2 TWezel, 3 TLisc; its creation hook binds the
-// first and second collection entry of a file that the table accepts to the two registers it
-// was given, and appends every TWezel and TLisc it creates to its register, taking it out again
-// and destroying it when the table refuses it (class code 9 creates a TObcy, which has no
-// format). Unlike an application's map, it destroys its formats, so that tests leak nothing.
+// A small persistent application for the tests of the framework (the collections, the object
+// table, the class map and the formats), which includes nothing of the library. TWezel (class
+// code 2): a number and a link to another TWezel. TLisc (class code 3): one word and a link to a
+// TWezel. TObcy: an object of any class code the test chooses, for a class with no format or
+// simply another class. Rejestr<T>: a collection that deletes its elements when the test ends.
+// The maps own their formats and destroy them, unlike an application's map, so tests leak nothing.
 #pragma once
 
 #include <cstdint>
@@ -23,10 +20,21 @@
 #include "kolekcje/TKol3.h"
 #include "trwalosc/Mapa_klas.h"
 #include "trwalosc/Tablica_obiektow.h"
+#include "wspolne/Kolekcja_testowa.h"
+
+// The id an object of the test classes takes at construction, in place of the counter's next one.
+struct ID {
+    std::int16_t wartosc;
+};
 
 class TWezel final : public PDC_Obiekt {
 public:
+    // A node holding _wartosc and linked to _nastepny, with the counter's next id.
     explicit TWezel(std::int16_t _wartosc = 0, TWezel* _nastepny = nullptr) : wartosc(_wartosc), nastepny(_nastepny) {}
+    // The same with the id given.
+    TWezel(ID id, std::int16_t _wartosc, TWezel* _nastepny = nullptr) : TWezel(_wartosc, _nastepny) {
+        Nadaj_obiekt_ID(id.wartosc);
+    }
     ~TWezel() = default;
     std::int16_t Podaj_kod_klasy() const override { return 2; }
 
@@ -37,6 +45,7 @@ public:
 class TLisc final : public PDC_Obiekt {
 public:
     static constexpr std::size_t DL_SLOWA = 20;
+    // A leaf holding the first DL_SLOWA - 1 characters of _slowo and linked to _wezel.
     explicit TLisc(const char* _slowo = "", TWezel* _wezel = nullptr) : wezel(_wezel) {
         std::size_t i = 0;
         for (; _slowo[i] != '\0' && i + 1 < DL_SLOWA; ++i) {
@@ -53,7 +62,9 @@ public:
 
 class TObcy final : public PDC_Obiekt {
 public:
+    // An object of class code _kod_klasy, with the counter's next id or the one given.
     explicit TObcy(std::int16_t _kod_klasy) : kod_klasy(_kod_klasy) {}
+    TObcy(ID id, std::int16_t _kod_klasy) : kod_klasy(_kod_klasy) { Nadaj_obiekt_ID(id.wartosc); }
     ~TObcy() = default;
     std::int16_t Podaj_kod_klasy() const override { return kod_klasy; }
 
@@ -61,15 +72,14 @@ private:
     std::int16_t kod_klasy;
 };
 
+// A register of test objects that deletes its elements when the test ends.
 template <class T>
-class Rejestr final : public TKol3<T> {
-public:
-    ~Rejestr() { this->Usun_kolekcje(); }
+using Rejestr = Kolekcja_testowa<TKol3<T>>;
 
-    // Appends an element; false (and the element destroyed) when the collection cannot grow.
-    bool Dodaj(T* element) { return this->Wstaw_nowy(element, this->Podaj_ile()) == 1; }
-};
+// An object converted the way the object table hands it to a format.
+inline void* Jako_obiekt(PDC_Obiekt& obiekt) { return static_cast<void*>(&obiekt); }
 
+// Writes a TWezel as a class name line, an attribute block with the number and one link line.
 class Format_wezla final : public Format_PDC_obiektow<TWezel> {
 public:
     void Zachowaj_nazwe_klasy(std::ostream& plik_wy) override { Zachowaj_naglowek(plik_wy, "Nazwa_klasy", "TWezel"); }
@@ -85,6 +95,7 @@ public:
     }
 };
 
+// Writes a TLisc as a class name line, an attribute block with the word and one link line.
 class Format_liscia final : public Format_PDC_obiektow<TLisc> {
 public:
     void Zachowaj_nazwe_klasy(std::ostream& plik_wy) override { Zachowaj_naglowek(plik_wy, "Nazwa_klasy", "TLisc"); }
@@ -106,14 +117,20 @@ public:
 // Destroys the formats of a map; an application's map never does.
 class Mapa_sprzatajaca : public Mapa_klas {
 public:
+    // Destroys every format the map holds.
     ~Mapa_sprzatajaca() override {
         for (std::int16_t i = 0; i < formaty.Podaj_ile(); ++i) {
             delete formaty.Podaj(i);
         }
     }
+    // Appends a format under the next class code (Dodaj_format).
     bool Dodaj(Format_obiektow* format) { return Dodaj_format(format); }
 };
 
+// Formats 0 table, 1 collection, 2 TWezel, 3 TLisc. Its creation hook binds the first and second
+// collection entry of a file that the table accepts to the two registers it was given, and
+// appends every TWezel and TLisc it creates to its register, taking it out again and destroying
+// it when the table refuses it; class code 9 creates a TObcy, which has no format.
 class Mapa_testowa final : public Mapa_sprzatajaca {
 public:
     explicit Mapa_testowa(Rejestr<TWezel>* _wezly = nullptr, Rejestr<TLisc>* _liscie = nullptr)
@@ -124,6 +141,7 @@ public:
         Dodaj(new (std::nothrow) Format_liscia);
     }
 
+    // Creates, registers and places the object of one entry, as described above.
     void Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, Tablica_obiektow* tablica) override {
         if (kod_klasy == 1) {
             PDC_Obiekt* rejestr = kolekcje == 0 ? static_cast<PDC_Obiekt*>(wezly) : kolekcje == 1 ? liscie : nullptr;

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "Biblioteka_probna.h"
-#include "Pomocnicze.h"
 #include "format_tekstu/Format_klienta.h"
 #include "format_tekstu/Format_pozycji.h"
 #include "format_tekstu/Format_rezerwacji.h"
 #include "format_tekstu/Format_tytulu.h"
 #include "format_tekstu/Format_wypozyczenia.h"
+#include "wspolne/Teksty_definicji.h"
 
 namespace {
 
