@@ -1,22 +1,8 @@
 // The library's class map: the seven formats under class codes 0 (the object table), 1 (every
-// collection) and 2 to 6 (title, copy, client, loan, reservation), and the creation hook that
-// rebuilds, while a file is loaded, the five registers the map is handed (a program hands it its
-// own). The n-th collection entry of a file (n = 1..5) is taken to be the register of titles,
-// copies, clients, loans and reservations in turn; every other object is created empty, given its
-// saved id, appended to the register of its class and registered in the table, and a new title's
-// or client's collections are the registers. The hook's counters live for the whole run and are
-// shared by every map: the hook serves one load per run into registers that start empty. It
-// never keeps an object it cannot place: a full register (32767 elements) or a failed allocation
-// skips the entry, an object is registered in the table only once its register holds it, and one
-// whose registration the table refuses (its id already held, the table full) is taken out of its
-// register again and destroyed; a refused collection entry binds no register. The map borrows
-// the registers and, like every class map, never destroys its formats.
-//
-// After every load, Uzgodnij_powiazania makes the links between copies and loans agree: a copy
-// keeps its loan link only when that loan's copy link names the copy, and a loan keeps its copy
-// link only when that copy's loan link names the loan. Every other such link is made null. The
-// other links (a copy's title, a loan's client, a reservation's title and client) need no
-// repair: they point to titles and clients, which no operation destroys, or are null.
+// collection) and 2 to 6 (title, copy, client, loan, reservation), and the hooks with which a
+// table rebuilds, while a file is loaded, the five registers the map is handed (a program hands
+// it its own). The map borrows the registers and, like every class map, never destroys its
+// formats.
 #pragma once
 
 #include <cstdint>
@@ -57,13 +43,26 @@ public:
 
     // The table's own class code: 0.
     std::int16_t Kod_klasy_tablicy() override { return 0; }
-    // Creates, registers and places the object of one entry of a file's table section.
+    // Creates, registers and places the object of one entry of a file's table section. The n-th
+    // collection entry of a file (n = 1..5) is taken to be the register of titles, copies,
+    // clients, loans and reservations in turn; every other object is created empty, given its
+    // saved id, appended to the register of its class and registered in the table, and a new
+    // title's or client's collections are the registers. It never keeps an object it cannot
+    // place: a full register (32767 elements) or a failed allocation skips the entry, an object
+    // is registered in the table only once its register holds it, and one whose registration the
+    // table refuses (its id already held, the table full) is taken out of its register again and
+    // destroyed; a refused collection entry binds no register.
     void Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, Tablica_obiektow* _tablica_obiektow) override;
-    // Makes null every link between a copy and a loan of the registers that the other side does
-    // not return; the number of links made null.
+    // Called after every load: makes the links between copies and loans of the registers agree.
+    // A copy keeps its loan link only when that loan's copy link names the copy, and a loan keeps
+    // its copy link only when that copy's loan link names the loan; every other such link is made
+    // null. Returns the number of links made null. The other links (a copy's title, a loan's
+    // client, a reservation's title and client) need no repair: they point to titles and
+    // clients, which no operation destroys, or are null.
     std::int32_t Uzgodnij_powiazania(Tablica_obiektow* _tablica_obiektow) override;
 
-    // The counters of the creation hook, shared by every map of the run.
+    // The counters of the creation hook, shared by every map of the run: they live for the whole
+    // run, so the hook serves one load per run into registers that start empty.
     static const Liczniki& Podaj_liczniki() { return liczniki; }
 
 private:
