@@ -1,6 +1,7 @@
 // The library's class map: its seven formats by class code, and the creation hook that places
 // every object of a file being loaded in its register. The hook works on the five registers and
-// on counters that last for the whole run, so every hook test runs in a fresh process.
+// on counters that last for the whole run, so every hook test runs in a child process of its own
+// (Sprawdz_w_osobnym_procesie), whose changes end with it.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The whole library saved, loaded and saved again, each step in a process of its own as the two
 // programs run: one process builds the library of the build-and-save program's script and saves
-// it as that program does; a fresh process loads that file into the registers, checks every
+// it as that program does; another process loads that file into the registers, checks every
 // object and link, and saves again; the two files are the same text. The objects take the ids of
 // the program's run, moved by as many ids as this test program had handed out before the test
 // began.
