@@ -108,7 +108,9 @@ void Tablica_obiektow::Odtworz_wpis(std::int16_t ID_obiektu, std::int16_t kod_kl
         ++wpisy_pliku;
     }
     const std::int16_t przed = ile;
-    if (mapa_klas != nullptr) {
+    // The id -1 marks no object in the file (a missing id reads as -1): no link could name such
+    // an object and a save would refuse it, so the entry gives none.
+    if (mapa_klas != nullptr && ID_obiektu != -1) {
         mapa_klas->Odtworz_obiekt(ID_obiektu, kod_klasy, this);
     }
     if (ile == przed) {

@@ -125,8 +125,8 @@ TEST_F(Obieg, ObiegPrzezStrumienieWPamieci) {
     EXPECT_EQ(ponownie.str(), wy.str());
 }
 
-// Entries that give no object (a class code without a creation case, an id already held, a
-// collection the map binds to nothing) have their definitions skipped, so every other object
+// Entries that give no object (a class code without a creation case, an id already held, the id
+// -1 that marks no object, a collection the map binds to nothing) have their definitions skipped, so every other object
 // reads the definition of its own entry; the refused duplicate is in no register, the load
 // counts the entries it listed and placed, and the table it filled saves again.
 TEST(OdczytWpisow, DefinicjaWpisuBezObiektuJestPomijana) {
@@ -137,11 +137,13 @@ TEST(OdczytWpisow, DefinicjaWpisuBezObiektuJestPomijana) {
     const std::string tekst =
         "<Definicja_obiektu>\n<Nazwa_klasy>Tablica_obiektow\n<Tablica_obiektow>\n"
         "<Kod_klasy>1\n<Obiekt_ID><id>1\n<Kod_klasy>2\n<Obiekt_ID><id>10\n<Kod_klasy>7\n<Obiekt_ID><id>11\n"
-        "<Kod_klasy>2\n<Obiekt_ID><id>10\n<Kod_klasy>2\n<Obiekt_ID><id>12\n<Kod_klasy>1\n<Obiekt_ID><id>2\n"
+        "<Kod_klasy>2\n<Obiekt_ID><id>10\n<Kod_klasy>2\n<Obiekt_ID><id>-1\n<Kod_klasy>2\n<Obiekt_ID><id>12\n"
+        "<Kod_klasy>1\n<Obiekt_ID><id>2\n"
         "<Kod_klasy>3\n<Obiekt_ID><id>20\n<Kod_klasy>1\n<Obiekt_ID><id>3\n<Kod_klasy>3\n<Obiekt_ID><id>21\n"
         "<\\Tablica_obiektow>\n<\\Definicja_obiektu>\n" +
         definicja("TKol1", 1, "<2\n") + definicja("TWezel", 10, "<100\n<TWezel><id>12\n") +
         definicja("TNieznany", 11, "<999\n<TWezel><id>10\n") + definicja("TWezel", 10, "<555\n<TWezel><id>-1\n") +
+        definicja("TWezel", -1, "<777\n<TWezel><id>10\n") +
         definicja("TWezel", 12, "<120\n<TWezel><id>-1\n") + definicja("TKol1", 2, "<2\n") +
         definicja("TLisc", 20, "<alfa\n<TWezel><id>10\n") + definicja("TKol1", 3, "<0\n") +
         definicja("TLisc", 21, "<beta\n<TWezel><id>12\n");
@@ -153,7 +155,7 @@ TEST(OdczytWpisow, DefinicjaWpisuBezObiektuJestPomijana) {
     tablica.Nadaj_mape_klas(&mapa);
     std::istringstream we(tekst);
     ASSERT_EQ(tablica.Odczytaj_z(we), 1);
-    EXPECT_EQ(tablica.Podaj_wpisy_pliku(), 9);
+    EXPECT_EQ(tablica.Podaj_wpisy_pliku(), 10);
     EXPECT_EQ(tablica.Podaj_umieszczone(), 6);
     EXPECT_EQ(tablica.Podaj_ile(), 6);
     EXPECT_EQ(Reszta(we), "");
