@@ -72,7 +72,7 @@ void Format_PDC_obiektow<PDC_Typ>::Odtworz(std::istream& plik_we, Tablica_obiekt
         return;
     }
     Odtworz_poczatek_def(plik_we);
-    Odtworz_nazwe_klasy(plik_we);
+    Pomin_nazwe_klasy(plik_we);
     Odtworz_obiekt_ID(plik_we);
     Odtworz_atrybuty(plik_we);
     Odtworz_powiazania(plik_we, tablica_obiektow);

@@ -12,7 +12,7 @@ void Format_klienta::Zachowaj_atrybuty(std::ostream& plik_wy) {
     std::int16_t n = 0;
     char a[DL_TEKSTU], b[DL_TEKSTU], c[DL_TEKSTU], d[DL_TEKSTU];
     pdc_obiekt->Podaj_dane_klienta(n, a, b, c, d);
-    plik_wy << '<' << n << std::endl;
+    Zachowaj_pierwsza_liczbe(plik_wy, n);
     Zachowaj_slowo(plik_wy, a);
     Zachowaj_slowo(plik_wy, b);
     Zachowaj_slowo(plik_wy, c);

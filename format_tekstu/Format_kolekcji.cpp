@@ -10,7 +10,7 @@ void Format_kolekcji::Zachowaj_nazwe_klasy(std::ostream& plik_wy) { Zachowaj_nag
 
 void Format_kolekcji::Zachowaj_atrybuty(std::ostream& plik_wy) {
     const auto* kolekcja = dynamic_cast<const TKol_baza*>(pdc_obiekt);
-    plik_wy << '<' << (kolekcja != nullptr ? kolekcja->Podaj_ile() : 0) << std::endl;
+    Zachowaj_pierwsza_liczbe(plik_wy, kolekcja != nullptr ? kolekcja->Podaj_ile() : std::int16_t{0});
 }
 
 void Format_kolekcji::Odtworz_atrybuty(std::istream& plik_we) {

@@ -10,8 +10,13 @@
 #include <streambuf>
 #include <string_view>
 
+#include "trwalosc/Tekst_w_pamieci.h"
+
 // Reading works on the stream buffer directly: a read that obtains nothing then sets no state
-// flag that would stop later reads, and the end of the input is seen as the buffer's end.
+// flag that would stop later reads, and the end of the input is seen as the buffer's end. On the
+// text of a loaded file held in memory (Tekst_w_pamieci) the readers look ahead in what is left
+// and take what they read in one step; on any other buffer they read character by character and
+// go back by asking for the read position. Both ways give the same result on every input.
 namespace {
 
 using Znaki = std::char_traits<char>;
@@ -20,9 +25,30 @@ bool Koniec(std::streambuf* bufor) { return Znaki::eq_int_type(bufor->sgetc(), Z
 
 bool Bialy(int znak) { return std::isspace(static_cast<unsigned char>(znak)) != 0; }
 
+// The length of the start of `tekst` that runs up to the character `stop` (not included), at most
+// `limit` characters.
+std::size_t Do_znaku(std::string_view tekst, char stop, std::size_t limit) {
+    limit = std::min(limit, tekst.size());
+    if (limit == 0) {
+        return 0;
+    }
+    const void* znaleziony = std::memchr(tekst.data(), stop, limit);
+    return znaleziony != nullptr ? static_cast<std::size_t>(static_cast<const char*>(znaleziony) - tekst.data()) : limit;
+}
+
 // Reads characters into tekst until the character `stop` (left unread), the end of the input or
 // rozmiar - 1 characters; terminates the text and returns its length.
 std::size_t Czytaj_do(std::streambuf* bufor, char stop, char* tekst, std::size_t rozmiar) {
+    if (Tekst_w_pamieci* w_pamieci = Tekst_w_pamieci::Z_bufora(bufor)) {
+        const std::string_view reszta = w_pamieci->Reszta();
+        const std::size_t dlugosc = Do_znaku(reszta, stop, rozmiar - 1);
+        if (dlugosc > 0) {
+            std::memcpy(tekst, reszta.data(), dlugosc);
+        }
+        tekst[dlugosc] = '\0';
+        w_pamieci->Przesun(dlugosc);
+        return dlugosc;
+    }
     std::size_t dlugosc = 0;
     while (dlugosc + 1 < rozmiar) {
         const auto znak = bufor->sgetc();
@@ -37,13 +63,39 @@ std::size_t Czytaj_do(std::streambuf* bufor, char stop, char* tekst, std::size_t
 
 // Reads the rest of the line, its line feed included.
 void Pomin_linie(std::streambuf* bufor) {
+    if (Tekst_w_pamieci* w_pamieci = Tekst_w_pamieci::Z_bufora(bufor)) {
+        const std::string_view reszta = w_pamieci->Reszta();
+        w_pamieci->Przesun(Do_znaku(reszta, '\n', reszta.size()) + 1);
+        return;
+    }
     while (!Koniec(bufor) && Znaki::to_char_type(bufor->sbumpc()) != '\n') {
     }
+}
+
+// When the text begins with the tag etykieta, the number of characters the tag takes, else 0.
+// As the reader of a tag does: the first character is not examined; the name runs up to the next
+// ">", to DL_NAZWY - 1 characters or to the end of the text, and it is compared as a C string
+// (it ends at a zero character, should the text hold one); a match also takes the character after
+// the name (the ">"), when there is one.
+std::size_t Dlugosc_etykiety(std::string_view tekst, const char* etykieta) {
+    if (tekst.empty()) {
+        return 0;
+    }
+    const std::string_view po = tekst.substr(1);
+    const std::size_t nazwa = Do_znaku(po, '>', Format_obiektow::DL_NAZWY - 1);
+    const std::size_t dlugosc = std::strlen(etykieta);
+    if (dlugosc > nazwa || po.compare(0, dlugosc, etykieta, dlugosc) != 0 || (dlugosc < nazwa && po[dlugosc] != '\0')) {
+        return 0;
+    }
+    return 1 + nazwa + (nazwa < po.size() ? 1 : 0);
 }
 
 // True when the next tag is etykieta; nothing is consumed either way.
 bool Przed_etykieta(std::istream& plik_we, const char* etykieta) {
     std::streambuf* bufor = plik_we.rdbuf();
+    if (Tekst_w_pamieci* w_pamieci = Tekst_w_pamieci::Z_bufora(bufor)) {
+        return Dlugosc_etykiety(w_pamieci->Reszta(), etykieta) > 0;
+    }
     const auto pozycja = bufor->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
     if (Format_obiektow::Odtworz_etykiete(plik_we, etykieta) == 0) {
         return false;
@@ -68,7 +120,7 @@ void Format_obiektow::Zachowaj_atrybuty(std::ostream&) {}
 
 void Format_obiektow::Odtworz(std::istream& plik_we, Tablica_obiektow* tablica_obiektow) {
     Odtworz_poczatek_def(plik_we);
-    Odtworz_nazwe_klasy(plik_we);
+    Pomin_nazwe_klasy(plik_we);
     Odtworz_atrybuty(plik_we);
     Odtworz_powiazania(plik_we, tablica_obiektow);
     Odtworz_koniec_def(plik_we);
@@ -106,12 +158,13 @@ void Format_obiektow::Zachowaj_etykiete(std::ostream& plik_wy, const char* etyki
 }
 
 void Format_obiektow::Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa) {
-    plik_wy << (nazwa != nullptr ? nazwa : "") << std::endl;
+    const std::string_view tekst = nazwa != nullptr ? nazwa : "";
+    plik_wy.write(tekst.data(), static_cast<std::streamsize>(tekst.size())) << std::endl;
 }
 
 void Format_obiektow::Zachowaj_slowo(std::ostream& plik_wy, const char* slowo) {
     const std::string_view tekst = slowo != nullptr ? slowo : "";
-    plik_wy << tekst << std::endl;
+    plik_wy.write(tekst.data(), static_cast<std::streamsize>(tekst.size())) << std::endl;
     if (tekst.empty() || std::any_of(tekst.begin(), tekst.end(), Bialy)) {
         plik_wy.setstate(std::ios_base::failbit);
     }
@@ -133,13 +186,27 @@ void Format_obiektow::Zachowaj_ID(std::ostream& plik_wy, std::int16_t obiekt_ID)
     Zachowaj_naglowek_liczby(plik_wy, "id", obiekt_ID);
 }
 
+void Format_obiektow::Zachowaj_pierwsza_liczbe(std::ostream& plik_wy, std::int16_t liczba) {
+    char tekst[DL_NAZWY] = "<";
+    const auto wynik = std::to_chars(tekst + 1, tekst + DL_NAZWY, liczba);
+    plik_wy.write(tekst, wynik.ptr - tekst) << std::endl;
+}
+
 void Format_obiektow::Zachowaj_poczatek_def(std::ostream& plik_wy) { Zachowaj_naglowek(plik_wy, "Definicja_obiektu", ""); }
 
 void Format_obiektow::Zachowaj_koniec_def(std::ostream& plik_wy) { Zachowaj_naglowek(plik_wy, "\\Definicja_obiektu", ""); }
 
 std::int16_t Format_obiektow::Odtworz_etykiete(std::istream& plik_we, const char* etykieta) {
     std::streambuf* bufor = plik_we.rdbuf();
-    if (etykieta == nullptr || bufor == nullptr || Koniec(bufor)) {
+    if (etykieta == nullptr || bufor == nullptr) {
+        return 0;
+    }
+    if (Tekst_w_pamieci* w_pamieci = Tekst_w_pamieci::Z_bufora(bufor)) {
+        const std::size_t dlugosc = Dlugosc_etykiety(w_pamieci->Reszta(), etykieta);
+        w_pamieci->Przesun(dlugosc);
+        return dlugosc > 0 ? 1 : 0;
+    }
+    if (Koniec(bufor)) {
         return 0;
     }
     // A tag that does not match must leave the input as it was, which needs a position to return
@@ -159,18 +226,16 @@ std::int16_t Format_obiektow::Odtworz_etykiete(std::istream& plik_we, const char
     return 0;
 }
 
-std::unique_ptr<char[]> Format_obiektow::Odtworz_nazwe(std::istream& plik_we) {
-    std::unique_ptr<char[]> nazwa(new (std::nothrow) char[DL_NAZWY]);
-    if (nazwa == nullptr) {
-        return nazwa;
-    }
+namespace {
+
+// A value up to the next "<" into nazwa, a room of DL_NAZWY characters.
+void Czytaj_wartosc(std::istream& plik_we, char* nazwa) {
     nazwa[0] = '\0';
     std::streambuf* bufor = plik_we.rdbuf();
     if (bufor == nullptr) {
-        return nazwa;
+        return;
     }
-    const std::size_t dlugosc = Czytaj_do(bufor, '<', nazwa.get(), DL_NAZWY);
-    std::size_t koniec = dlugosc;
+    std::size_t koniec = Czytaj_do(bufor, '<', nazwa, Format_obiektow::DL_NAZWY);
     if (koniec > 0 && nazwa[koniec - 1] == '\n') {
         --koniec;
         if (koniec > 0 && nazwa[koniec - 1] == '\r') {
@@ -178,6 +243,17 @@ std::unique_ptr<char[]> Format_obiektow::Odtworz_nazwe(std::istream& plik_we) {
         }
     }
     nazwa[koniec] = '\0';
+}
+
+}  // namespace
+
+void Format_obiektow::Odtworz_nazwe(std::istream& plik_we, char (&nazwa)[DL_NAZWY]) { Czytaj_wartosc(plik_we, nazwa); }
+
+std::unique_ptr<char[]> Format_obiektow::Odtworz_nazwe(std::istream& plik_we) {
+    std::unique_ptr<char[]> nazwa(new (std::nothrow) char[DL_NAZWY]);
+    if (nazwa != nullptr) {
+        Czytaj_wartosc(plik_we, nazwa.get());
+    }
     return nazwa;
 }
 
@@ -208,8 +284,9 @@ std::int16_t Format_obiektow::Na_liczbe(const char* tekst) {
 }
 
 std::int16_t Format_obiektow::Odtworz_liczbe_z_nazwy(std::istream& plik_we) {
-    const std::unique_ptr<char[]> nazwa = Odtworz_nazwe(plik_we);
-    return nazwa != nullptr ? Na_liczbe(nazwa.get()) : std::int16_t{0};
+    char nazwa[DL_NAZWY];
+    Odtworz_nazwe(plik_we, nazwa);
+    return Na_liczbe(nazwa);
 }
 
 std::int16_t Format_obiektow::Odtworz_ID(std::istream& plik_we) {
@@ -254,17 +331,57 @@ std::unique_ptr<char[]> Format_obiektow::Odtworz_nazwe_klasy(std::istream& plik_
     return Odtworz_nazwe(plik_we);
 }
 
+void Format_obiektow::Odtworz_nazwe_klasy(std::istream& plik_we, char (&nazwa)[DL_NAZWY]) {
+    Odtworz_etykiete(plik_we, "Nazwa_klasy");
+    Odtworz_nazwe(plik_we, nazwa);
+}
+
+void Format_obiektow::Pomin_nazwe_klasy(std::istream& plik_we) {
+    char nazwa[DL_NAZWY];
+    Odtworz_nazwe_klasy(plik_we, nazwa);
+}
+
 bool Format_obiektow::Odtworz_liczbe(std::istream& plik_we, std::int16_t& wartosc) {
-    std::int16_t przeczytana = 0;
-    const bool udana = static_cast<bool>(plik_we >> przeczytana);
-    // A failed or final formatted read leaves fail or end flags; the primitives see the end of the
-    // input through the stream buffer, so those flags are cleared to keep the stream readable.
-    // A broken stream (bad) stays broken, so that the load can report it.
-    plik_we.clear(plik_we.rdstate() & std::ios_base::badbit);
-    if (udana) {
-        wartosc = przeczytana;
+    // As the stream's formatted input of a decimal integer reads it: a stream that is not good
+    // reads nothing (its fail and end flags are cleared, so that it stays readable; a broken
+    // stream stays broken, so that the load can report it); the stream it is tied to is flushed;
+    // white space is skipped, then an optional sign and every digit that follows are consumed.
+    // Digits are needed, and a value within 16 bits.
+    if (!plik_we.good()) {
+        plik_we.clear(plik_we.rdstate() & std::ios_base::badbit);
+        return false;
     }
-    return udana;
+    if (std::ostream* powiazany = plik_we.tie()) {
+        powiazany->flush();
+    }
+    std::streambuf* bufor = plik_we.rdbuf();
+    while (!Koniec(bufor) && Bialy(bufor->sgetc())) {
+        bufor->sbumpc();
+    }
+    if (Koniec(bufor)) {
+        return false;
+    }
+    const char znak = Znaki::to_char_type(bufor->sgetc());
+    const bool ujemna = znak == '-';
+    if (ujemna || znak == '+') {
+        bufor->sbumpc();
+    }
+    bool cyfry = false;
+    long liczba = 0;
+    for (auto c = bufor->sgetc(); !Znaki::eq_int_type(c, Znaki::eof()) && c >= '0' && c <= '9'; c = bufor->snextc()) {
+        cyfry = true;
+        if (liczba <= INT16_MAX + 1L) {
+            liczba = liczba * 10 + (c - '0');  // held just above the range: every later digit is read all the same
+        }
+    }
+    if (ujemna) {
+        liczba = -liczba;
+    }
+    if (!cyfry || liczba < INT16_MIN || liczba > INT16_MAX) {
+        return false;
+    }
+    wartosc = static_cast<std::int16_t>(liczba);
+    return true;
 }
 
 void Format_obiektow::Odtworz_slowo(std::istream& plik_we, char* tekst, std::size_t rozmiar) {

@@ -54,6 +54,9 @@ public:
     // "<etykieta>", the number in decimal, the end of line.
     static void Zachowaj_naglowek_liczby(std::ostream& plik_wy, const char* etykieta, std::int16_t liczba);
     static void Zachowaj_ID(std::ostream& plik_wy, std::int16_t obiekt_ID);  // "<id>" and the number
+    // The first line of an attribute block that opens with a number: "<", the number in decimal,
+    // the end of line.
+    static void Zachowaj_pierwsza_liczbe(std::ostream& plik_wy, std::int16_t liczba);
     // The begin line "<Definicja_obiektu>" and the end line "<\Definicja_obiektu>" of a definition.
     static void Zachowaj_poczatek_def(std::ostream& plik_wy);
     static void Zachowaj_koniec_def(std::ostream& plik_wy);
@@ -62,14 +65,18 @@ public:
     // leaves the stream where it was, a value is read up to the next "<", and at the end of the
     // input a tag read gives 0, a value an empty text and an id -1. A read that obtains nothing
     // leaves the stream able to read what follows; only the end of the input ends reading. No
-    // read fills a buffer beyond its size.
+    // read fills a buffer beyond its size, and none allocates but the two that return a new
+    // array. On a loaded file's text in memory (Tekst_w_pamieci) the readers look ahead in the
+    // text instead of going back in it; every stream buffer gives the same results.
 
     // 1 when the next tag is etykieta (then consumed); 0 otherwise, with nothing consumed. An
     // input that cannot return to a read position (a pipe) matches no tag.
     static std::int16_t Odtworz_etykiete(std::istream& plik_we, const char* etykieta);
-    // The text up to the next "<" (at most DL_NAZWY - 1 characters), one final line end (a
-    // newline, or a carriage return and a newline) removed.
-    // Null only when the buffer could not be allocated; nothing is read then.
+    // The text up to the next "<" (at most DL_NAZWY - 1 characters) into the caller's nazwa, one
+    // final line end (a newline, or a carriage return and a newline) removed.
+    static void Odtworz_nazwe(std::istream& plik_we, char (&nazwa)[DL_NAZWY]);
+    // The same text in a new array of DL_NAZWY characters. Null only when the array could not be
+    // allocated; nothing is read then.
     static std::unique_ptr<char[]> Odtworz_nazwe(std::istream& plik_we);
     // The number after an "id" tag, or -1 when the next tag is not "id".
     static std::int16_t Odtworz_ID(std::istream& plik_we);
@@ -82,9 +89,12 @@ public:
     // any end line (a definition cut short) is left unread, so it still starts the next
     // definition; the end of the input ends the skip.
     static void Pomin_definicje(std::istream& plik_we);
-    // The value of a class name line, as Odtworz_nazwe gives it; the "Nazwa_klasy" tag is read
-    // when it is there and not required.
+    // The value of a class name line, as Odtworz_nazwe gives it, in a new array or the caller's;
+    // the "Nazwa_klasy" tag is read when it is there and not required.
     static std::unique_ptr<char[]> Odtworz_nazwe_klasy(std::istream& plik_we);
+    static void Odtworz_nazwe_klasy(std::istream& plik_we, char (&nazwa)[DL_NAZWY]);
+    // Reads a class name line and discards the name.
+    static void Pomin_nazwe_klasy(std::istream& plik_we);
 
     // A value read with Odtworz_nazwe, converted as a decimal integer: leading white space
     // skipped, an optional sign, digits up to the first other character; no digits give 0, and a
@@ -93,9 +103,10 @@ public:
     // Converts text the same way.
     static std::int16_t Na_liczbe(const char* tekst);
 
-    // An attribute number, read with the stream's formatted input. When no number can be read
-    // (no digits, a value out of range, the end of the input) the variable keeps its value, the
-    // result is false and the stream stays readable.
+    // An attribute number, read as the stream's formatted input reads a decimal integer (white
+    // space skipped, an optional sign, every digit that follows). When no number can be read (no
+    // digits, a value out of range, the end of the input, a stream that is not good) the
+    // variable keeps its value, the result is false and the stream stays readable.
     static bool Odtworz_liczbe(std::istream& plik_we, std::int16_t& wartosc);
     // An attribute word, taken after skipping white space up to the next white space: the whole
     // word is consumed and its first rozmiar - 1 characters are kept; at the end of the input the

@@ -10,7 +10,7 @@
 void Format_pozycji::Zachowaj_nazwe_klasy(std::ostream& plik_wy) { Zachowaj_naglowek(plik_wy, "Nazwa_klasy", "TPozycja"); }
 
 void Format_pozycji::Zachowaj_atrybuty(std::ostream& plik_wy) {
-    plik_wy << '<' << pdc_obiekt->Podaj_Numer() << std::endl;
+    Zachowaj_pierwsza_liczbe(plik_wy, pdc_obiekt->Podaj_Numer());
 }
 
 void Format_pozycji::Odtworz_atrybuty(std::istream& plik_we) {

@@ -16,7 +16,7 @@ void Format_tablicy_obiektow::Zachowaj(std::ostream& plik_wy) {
 
 void Format_tablicy_obiektow::Odtworz(std::istream& plik_we, Tablica_obiektow* _tablica_obiektow) {
     Odtworz_poczatek_def(plik_we);
-    Odtworz_nazwe_klasy(plik_we);
+    Pomin_nazwe_klasy(plik_we);
     Odtworz_poczatek_tablicy(plik_we);
     Odtworz_ID_obiektow(plik_we, _tablica_obiektow);
     Odtworz_koniec_tablicy(plik_we);

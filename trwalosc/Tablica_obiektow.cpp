@@ -9,12 +9,11 @@
 #include <cstring>
 #include <exception>
 #include <istream>
-#include <sstream>
-#include <string>
-#include <utility>
+#include <ostream>
 
 #include "format_tekstu/Format_obiektow.h"
 #include "trwalosc/Mapa_klas.h"
+#include "trwalosc/Tekst_do_zapisu.h"
 #include "trwalosc/Tekst_w_pamieci.h"
 #include "trwalosc/Zapis_pliku.h"
 
@@ -212,24 +211,23 @@ int Tablica_obiektow::Zapisz(const char* nazwa) {
     }
     // The whole text is gathered in memory and then written with one write: the file is not
     // visible before its rename, so a flush at every line end would gain nothing there.
-    std::string tekst;
+    Tekst_do_zapisu tekst;
     try {
-        std::ostringstream plik_wy;
+        std::ostream plik_wy(&tekst);
         const int wynik = Zapisz_do(plik_wy);
         if (plik_wy.bad()) {
-            Nadaj_powod_systemu(ENOMEM);  // a stream in memory fails only for want of memory
+            Nadaj_powod_systemu(ENOMEM);  // a text in memory fails only for want of memory
             return 0;
         }
         if (wynik != 1) {
             return 0;
         }
-        tekst = std::move(plik_wy).str();
     } catch (const std::exception&) {
         Nadaj_powod_systemu(ENOMEM);
         return 0;
     }
     Zapis_pliku zapis;
-    if (zapis.Zapisz(nazwa, tekst.data(), tekst.size()) != 1) {
+    if (zapis.Zapisz(nazwa, tekst.Dane(), tekst.Dlugosc()) != 1) {
         if (zapis.Podaj_blad() != 0) {
             Nadaj_powod_systemu(zapis.Podaj_blad());
         } else {

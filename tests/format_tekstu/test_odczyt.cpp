@@ -1,7 +1,10 @@
 // Reading primitives: what each one returns and exactly what it leaves unread, on well-formed
-// and on damaged text, at the end of the input, and on inputs that cannot go back.
+// and on damaged text, at the end of the input, and on inputs that cannot go back. The tables run
+// on a string stream and on a loaded file's text in memory, which the readers look ahead in
+// instead of seeking: both give the same result for every case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,17 +17,38 @@
 #include <utility>
 
 #include "format_tekstu/Format_obiektow.h"
+#include "trwalosc/Tekst_w_pamieci.h"
 #include "wspolne/Strumienie.h"
 
 namespace {
 
 using F = Format_obiektow;
+using namespace std::string_literals;
+
+// Runs czytaj on the text twice: through a string stream and as a loaded file's text in memory.
+template <class Czytaj>
+void Na_obu_wejsciach(const std::string& tresc, Czytaj czytaj) {
+    {
+        SCOPED_TRACE("strumien tekstu");
+        std::istringstream we(tresc);
+        czytaj(we);
+    }
+    {
+        SCOPED_TRACE("tekst w pamieci");
+        Tekst_w_pamieci tekst;
+        ASSERT_TRUE(tekst.Przydziel(tresc.size()));
+        std::copy(tresc.begin(), tresc.end(), tekst.Miejsce());
+        tekst.Nadaj_dlugosc(tresc.size());
+        std::istream we(&tekst);
+        czytaj(we);
+    }
+}
 
 struct Przypadek_etykiety {
-    const char* wejscie;
-    const char* etykieta;
+    std::string wejscie;
+    std::string etykieta;
     std::int16_t wynik;
-    const char* reszta;
+    std::string reszta;
 };
 
 TEST(OdtworzEtykiete, DopasowujeDokladnieIPrzywracaPozycjePrzyNiezgodnosci) {
@@ -39,21 +63,34 @@ TEST(OdtworzEtykiete, DopasowujeDokladnieIPrzywracaPozycjePrzyNiezgodnosci) {
         {"<i>5\n", "id", 0, "<i>5\n"},
         {"Xid>5\n<", "id", 1, "5\n<"},
         {"", "id", 0, ""},
+        // The name ends at the end of the input as at a ">", and compares as a C string.
+        {"<id", "id", 1, ""},
+        {"<i", "id", 0, "<i"},
+        {"<", "id", 0, "<"},
+        {"<>x", "", 1, "x"},
+        {"<id\0x>5\n"s, "id", 1, "5\n"},
+        {"<i\0d>5\n"s, "id", 0, "<i\0d>5\n"s},
+        // A name is at most 79 characters: the character after them is taken as the ">".
+        {"<" + std::string(79, 'x') + "yz", std::string(79, 'x'), 1, "z"},
+        {"<" + std::string(80, 'x') + ">", std::string(79, 'x'), 1, ">"},
+        {"<" + std::string(80, 'x') + ">", std::string(80, 'x'), 0, "<" + std::string(80, 'x') + ">"},
     };
     for (const auto& p : przypadki) {
-        SCOPED_TRACE(std::string("wejscie: ") + p.wejscie + " etykieta: " + p.etykieta);
-        std::istringstream we(p.wejscie);
-        EXPECT_EQ(F::Odtworz_etykiete(we, p.etykieta), p.wynik);
-        EXPECT_TRUE(we.good());
-        EXPECT_EQ(Reszta(we), p.reszta);
+        SCOPED_TRACE("wejscie: " + p.wejscie + " etykieta: " + p.etykieta);
+        Na_obu_wejsciach(p.wejscie, [&](std::istream& we) {
+            EXPECT_EQ(F::Odtworz_etykiete(we, p.etykieta.c_str()), p.wynik);
+            EXPECT_TRUE(we.good());
+            EXPECT_EQ(Reszta(we), p.reszta);
+        });
     }
 }
 
 TEST(OdtworzEtykiete, PoNiezgodnosciNastepneDopasowanieCzytaTenSamTekst) {
-    std::istringstream we("<Nazwa_klasy>TKol1\n<Obiekt_ID>");
-    EXPECT_EQ(F::Odtworz_etykiete(we, "Obiekt_ID"), 0);
-    EXPECT_EQ(F::Odtworz_etykiete(we, "Nazwa_klasy"), 1);
-    EXPECT_EQ(Reszta(we), "TKol1\n<Obiekt_ID>");
+    Na_obu_wejsciach("<Nazwa_klasy>TKol1\n<Obiekt_ID>", [](std::istream& we) {
+        EXPECT_EQ(F::Odtworz_etykiete(we, "Obiekt_ID"), 0);
+        EXPECT_EQ(F::Odtworz_etykiete(we, "Nazwa_klasy"), 1);
+        EXPECT_EQ(Reszta(we), "TKol1\n<Obiekt_ID>");
+    });
 }
 
 // An input without a read position (a pipe) cannot undo a read: no tag matches and nothing is
@@ -97,15 +134,28 @@ TEST(OdtworzNazwe, CzytaDoNastepnegoZnakuOtwarciaIUsuwaJedenKoniecLinii) {
         {x78 + "\n<", x78, "<"},
         {x79 + "\n<", x79, "\n<"},
         {x100 + "\n<", x79, std::string(21, 'x') + "\n<"},
+        {"12\r\n<", "12", "<"},
+        {"\r\n<", "", "<"},
+        {"12\n\r\n<", "12\n", "<"},
+        {"1\0" "2\n<"s, "1", "<"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE("wejscie: " + p.wejscie);
-        std::istringstream we(p.wejscie);
-        const std::unique_ptr<char[]> nazwa = F::Odtworz_nazwe(we);
-        ASSERT_NE(nazwa, nullptr);
-        EXPECT_EQ(std::string(nazwa.get()), p.wartosc);
-        EXPECT_TRUE(we.good());
-        EXPECT_EQ(Reszta(we), p.reszta);
+        // Into the caller's buffer, and into a new array.
+        Na_obu_wejsciach(p.wejscie, [&](std::istream& we) {
+            char nazwa[F::DL_NAZWY];
+            std::fill(std::begin(nazwa), std::end(nazwa), '?');
+            F::Odtworz_nazwe(we, nazwa);
+            EXPECT_EQ(std::string(nazwa), p.wartosc);
+            EXPECT_TRUE(we.good());
+            EXPECT_EQ(Reszta(we), p.reszta);
+        });
+        Na_obu_wejsciach(p.wejscie, [&](std::istream& we) {
+            const std::unique_ptr<char[]> nazwa = F::Odtworz_nazwe(we);
+            ASSERT_NE(nazwa, nullptr);
+            EXPECT_EQ(std::string(nazwa.get()), p.wartosc);
+            EXPECT_EQ(Reszta(we), p.reszta);
+        });
     }
 }
 
@@ -133,10 +183,11 @@ TEST(OdtworzID, CzytaLiczbePoEtykiecieId) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string("wejscie: ") + p.wejscie);
-        std::istringstream we(p.wejscie);
-        EXPECT_EQ(F::Odtworz_ID(we), p.id);
-        EXPECT_TRUE(we.good());
-        EXPECT_EQ(Reszta(we), p.reszta);
+        Na_obu_wejsciach(p.wejscie, [&](std::istream& we) {
+            EXPECT_EQ(F::Odtworz_ID(we), p.id);
+            EXPECT_TRUE(we.good());
+            EXPECT_EQ(Reszta(we), p.reszta);
+        });
     }
 }
 
@@ -175,10 +226,11 @@ TEST(OdtworzPoczatekIKoniecDef, ZawszeCzytajaJedenZnakPoEtykiecie) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string("wejscie: ") + p.wejscie);
-        std::istringstream we(p.wejscie);
-        p.czytaj(we);
-        EXPECT_TRUE(we.good());
-        EXPECT_EQ(Reszta(we), p.reszta);
+        Na_obu_wejsciach(p.wejscie, [&](std::istream& we) {
+            p.czytaj(we);
+            EXPECT_TRUE(we.good());
+            EXPECT_EQ(Reszta(we), p.reszta);
+        });
     }
 }
 
@@ -211,10 +263,11 @@ TEST(PominDefinicje, CzytaJednaCalaDefinicjeDoLiniiKonca) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        std::istringstream we(p.wejscie);
-        F::Pomin_definicje(we);
-        EXPECT_TRUE(we.good());
-        EXPECT_EQ(Reszta(we), p.reszta);
+        Na_obu_wejsciach(p.wejscie, [&](std::istream& we) {
+            F::Pomin_definicje(we);
+            EXPECT_TRUE(we.good());
+            EXPECT_EQ(Reszta(we), p.reszta);
+        });
     }
 }
 
@@ -226,6 +279,23 @@ TEST(OdtworzNazweKlasy, ZwracaWartoscTakzeGdyEtykietyBrak) {
     std::istringstream bez_etykiety("TTytul\n<Obiekt_ID>");
     EXPECT_STREQ(F::Odtworz_nazwe_klasy(bez_etykiety).get(), "TTytul");
     EXPECT_EQ(Reszta(bez_etykiety), "<Obiekt_ID>");
+}
+
+// Into the caller's buffer, or discarded: the same line is read.
+TEST(OdtworzNazweKlasy, WBuforzeWywolujacegoIPominietaCzytaTeSamaLinie) {
+    for (const std::string wejscie : {"<Nazwa_klasy>TKol1\n<Obiekt_ID>", "TTytul\n<Obiekt_ID>"}) {
+        SCOPED_TRACE(wejscie);
+        Na_obu_wejsciach(wejscie, [&](std::istream& we) {
+            char nazwa[F::DL_NAZWY];
+            F::Odtworz_nazwe_klasy(we, nazwa);
+            EXPECT_STREQ(nazwa, wejscie[0] == '<' ? "TKol1" : "TTytul");
+            EXPECT_EQ(Reszta(we), "<Obiekt_ID>");
+        });
+        Na_obu_wejsciach(wejscie, [](std::istream& we) {
+            F::Pomin_nazwe_klasy(we);
+            EXPECT_EQ(Reszta(we), "<Obiekt_ID>");
+        });
+    }
 }
 
 struct Przypadek_liczby_atrybutu {
@@ -246,15 +316,45 @@ TEST(OdtworzLiczbe, ZapisujeTylkoPrzeczytanaLiczbeIZostawiaStrumienCzytelny) {
         {"40000\n<", false, 42, "\n<"},
         {"", false, 42, ""},
         {"   ", false, 42, ""},
+        // As the stream's formatted input: a sign is taken only before the first digit, every
+        // digit is consumed, and the first other character ends the number.
+        {"+", false, 42, ""},
+        {"- 5", false, 42, " 5"},
+        {"--5", false, 42, "-5"},
+        {"+7x", true, 7, "x"},
+        {"000\n", true, 0, "\n"},
+        {"-0\n", true, 0, "\n"},
+        {"0x10", true, 0, "x10"},
+        {"-32769 ", false, 42, " "},
+        {"99999999999999999999\n", false, 42, "\n"},
+        {"\t\v\f\r 3", true, 3, ""},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string("wejscie: ") + p.wejscie);
-        std::istringstream we(p.wejscie);
-        std::int16_t wartosc = 42;
-        EXPECT_EQ(F::Odtworz_liczbe(we, wartosc), p.udana);
-        EXPECT_EQ(wartosc, p.wartosc);
-        EXPECT_TRUE(we.good());
-        EXPECT_EQ(Reszta(we), p.reszta);
+        Na_obu_wejsciach(p.wejscie, [&](std::istream& we) {
+            std::int16_t wartosc = 42;
+            EXPECT_EQ(F::Odtworz_liczbe(we, wartosc), p.udana);
+            EXPECT_EQ(wartosc, p.wartosc);
+            EXPECT_TRUE(we.good());
+            EXPECT_EQ(Reszta(we), p.reszta);
+        });
+    }
+}
+
+// A stream that is not good reads no number and is made readable again; a broken one stays
+// broken.
+TEST(OdtworzLiczbe, StrumienWStanieBleduNieCzytaLiczby) {
+    for (const auto stan : {std::ios_base::failbit, std::ios_base::eofbit, std::ios_base::badbit}) {
+        SCOPED_TRACE(stan);
+        Na_obu_wejsciach("5\n", [&](std::istream& we) {
+            we.setstate(stan);
+            std::int16_t wartosc = 42;
+            EXPECT_FALSE(F::Odtworz_liczbe(we, wartosc));
+            EXPECT_EQ(wartosc, 42);
+            EXPECT_EQ(we.rdstate(), stan & std::ios_base::badbit);
+            we.clear();
+            EXPECT_EQ(Reszta(we), "5\n");
+        });
     }
 }
 
@@ -275,60 +375,66 @@ TEST(OdtworzSlowo, CzytaCaleSlowoIZachowujeCoSieMiesci) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string("wejscie: ") + p.wejscie);
-        std::istringstream we(p.wejscie);
-        char slowo[4] = {'?', '?', '?', '?'};
-        F::Odtworz_slowo(we, slowo);
-        EXPECT_STREQ(slowo, p.slowo);
-        EXPECT_TRUE(we.good());
-        EXPECT_EQ(Reszta(we), p.reszta);
+        Na_obu_wejsciach(p.wejscie, [&](std::istream& we) {
+            char slowo[4] = {'?', '?', '?', '?'};
+            F::Odtworz_slowo(we, slowo);
+            EXPECT_STREQ(slowo, p.slowo);
+            EXPECT_TRUE(we.good());
+            EXPECT_EQ(Reszta(we), p.reszta);
+        });
     }
 }
 
 TEST(Odczyt, PoKoncuWejsciaKazdyOdczytNieDostajeNicINieUstawiaFlag) {
-    std::istringstream we("<id>7");
-    EXPECT_EQ(F::Odtworz_ID(we), 7);
+    Na_obu_wejsciach("<id>7", [](std::istream& we) {
+        EXPECT_EQ(F::Odtworz_ID(we), 7);
 
-    std::int16_t liczba = 42;
-    char slowo[20] = "stare";
-    for (int raz = 0; raz < 2; ++raz) {
-        EXPECT_EQ(F::Odtworz_etykiete(we, "id"), 0);
-        EXPECT_STREQ(F::Odtworz_nazwe(we).get(), "");
-        EXPECT_EQ(F::Odtworz_ID(we), -1);
-        EXPECT_STREQ(F::Odtworz_nazwe_klasy(we).get(), "");
-        F::Odtworz_poczatek_def(we);
-        F::Odtworz_koniec_def(we);
-        F::Pomin_znak(we);
-        F::Pomin_definicje(we);
-        EXPECT_FALSE(F::Odtworz_liczbe(we, liczba));
-        F::Odtworz_slowo(we, slowo);
-    }
-    EXPECT_EQ(liczba, 42);
-    EXPECT_STREQ(slowo, "");
-    EXPECT_TRUE(we.good());
+        std::int16_t liczba = 42;
+        char slowo[20] = "stare";
+        char nazwa[F::DL_NAZWY] = "stara";
+        for (int raz = 0; raz < 2; ++raz) {
+            EXPECT_EQ(F::Odtworz_etykiete(we, "id"), 0);
+            EXPECT_STREQ(F::Odtworz_nazwe(we).get(), "");
+            F::Odtworz_nazwe(we, nazwa);
+            EXPECT_STREQ(nazwa, "");
+            EXPECT_EQ(F::Odtworz_ID(we), -1);
+            EXPECT_STREQ(F::Odtworz_nazwe_klasy(we).get(), "");
+            F::Odtworz_poczatek_def(we);
+            F::Odtworz_koniec_def(we);
+            F::Pomin_znak(we);
+            F::Pomin_definicje(we);
+            EXPECT_FALSE(F::Odtworz_liczbe(we, liczba));
+            F::Odtworz_slowo(we, slowo);
+        }
+        EXPECT_EQ(liczba, 42);
+        EXPECT_STREQ(slowo, "");
+        EXPECT_TRUE(we.good());
+    });
 }
 
 // A read that obtains nothing leaves the stream able to read what follows.
 TEST(Odczyt, NieudanyOdczytNieZatrzymujeDalszychOdczytow) {
-    std::istringstream we("abc 5\n99999\n<id>3\n<x>");
-    std::int16_t liczba = 42;
-    char slowo[20];
+    Na_obu_wejsciach("abc 5\n99999\n<id>3\n<x>", [](std::istream& we) {
+        std::int16_t liczba = 42;
+        char slowo[20];
 
-    EXPECT_FALSE(F::Odtworz_liczbe(we, liczba));  // a word where a number was expected
-    F::Odtworz_slowo(we, slowo);
-    EXPECT_STREQ(slowo, "abc");
-    EXPECT_TRUE(F::Odtworz_liczbe(we, liczba));
-    EXPECT_EQ(liczba, 5);
-    F::Pomin_znak(we);
+        EXPECT_FALSE(F::Odtworz_liczbe(we, liczba));  // a word where a number was expected
+        F::Odtworz_slowo(we, slowo);
+        EXPECT_STREQ(slowo, "abc");
+        EXPECT_TRUE(F::Odtworz_liczbe(we, liczba));
+        EXPECT_EQ(liczba, 5);
+        F::Pomin_znak(we);
 
-    EXPECT_FALSE(F::Odtworz_liczbe(we, liczba));  // beyond the 16-bit range
-    EXPECT_EQ(liczba, 5);
-    F::Pomin_znak(we);
-    EXPECT_EQ(F::Odtworz_ID(we), 3);
+        EXPECT_FALSE(F::Odtworz_liczbe(we, liczba));  // beyond the 16-bit range
+        EXPECT_EQ(liczba, 5);
+        F::Pomin_znak(we);
+        EXPECT_EQ(F::Odtworz_ID(we), 3);
 
-    EXPECT_FALSE(F::Odtworz_liczbe(we, liczba));  // a tag where a number was expected
-    EXPECT_EQ(F::Odtworz_etykiete(we, "x"), 1);
-    EXPECT_TRUE(we.good());
-    EXPECT_EQ(Reszta(we), "");
+        EXPECT_FALSE(F::Odtworz_liczbe(we, liczba));  // a tag where a number was expected
+        EXPECT_EQ(F::Odtworz_etykiete(we, "x"), 1);
+        EXPECT_TRUE(we.good());
+        EXPECT_EQ(Reszta(we), "");
+    });
 }
 
 // The same reads on a file stream, which goes back by seeking in the file.

@@ -92,8 +92,9 @@ TEST_F(OdmowaPrzydzialu, PrzyKazdymPrzydzialeOdczytu) {
     const Wynik_dziecka bez_odmow = W_folderze(Wczytaj_z_odmowami, 0, false);
     ASSERT_TRUE(bez_odmow.zakonczony) << bez_odmow.opis;
     const long wszystkie = Liczba(bez_odmow.opis, "calls");
-    // The class map and its formats, fourteen objects and a read buffer per value read.
-    ASSERT_GT(wszystkie, 100) << bez_odmow.opis;
+    // The class map and its seven formats, the file's text and fourteen objects: reading the
+    // values allocates nothing.
+    ASSERT_EQ(wszystkie, 23) << bez_odmow.opis;
     for (const bool kazdej_dalszej : {false, true}) {
         for (long n = 1; n <= wszystkie; ++n) {
             const Wynik_dziecka w = W_folderze(Wczytaj_z_odmowami, n, kazdej_dalszej);

@@ -1,13 +1,17 @@
 // The text of a loaded file held in memory: read like a stream, repositioned anywhere within
-// the text and nowhere outside it, and only for reading.
+// the text and nowhere outside it, and only for reading; what is left of it is seen whole and
+// consumed in steps. The text of a save gathered in memory, whole and in order.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <ios>
 #include <istream>
+#include <ostream>
+#include <sstream>
 #include <string>
 
+#include "trwalosc/Tekst_do_zapisu.h"
 #include "trwalosc/Tekst_w_pamieci.h"
 #include "wspolne/Strumienie.h"
 
@@ -72,6 +76,55 @@ TEST(TekstWPamieci, PozycjaTylkoWObrebieTekstuITylkoDoCzytania) {
     EXPECT_EQ(tekst.pubseekpos(7, std::ios_base::in), std::streampos(7));
     EXPECT_EQ(tekst.sgetc(), '7');
     EXPECT_EQ(tekst.pubseekpos(11, std::ios_base::in), zla);
+}
+
+// Only a text in memory is taken for one; what is left is the text from the read position on,
+// and consuming stops at its end.
+TEST(TekstWPamieci, ResztaWidocznaCalaIZabieranaDoKonca) {
+    Tekst_w_pamieci tekst;
+    Wypelnij(tekst, "<id>7\n", 6);
+    EXPECT_EQ(Tekst_w_pamieci::Z_bufora(&tekst), &tekst);
+    std::stringbuf inny("<id>7\n");
+    EXPECT_EQ(Tekst_w_pamieci::Z_bufora(&inny), nullptr);
+    EXPECT_EQ(Tekst_w_pamieci::Z_bufora(nullptr), nullptr);
+
+    EXPECT_EQ(tekst.Reszta(), "<id>7\n");
+    tekst.Przesun(4);
+    EXPECT_EQ(tekst.Reszta(), "7\n");
+    EXPECT_EQ(tekst.sgetc(), '7');
+    tekst.Przesun(100);
+    EXPECT_EQ(tekst.Reszta(), "");
+    EXPECT_EQ(tekst.sgetc(), std::char_traits<char>::eof());
+    EXPECT_EQ(tekst.pubseekoff(0, std::ios_base::cur, std::ios_base::in), std::streampos(6));
+
+    Tekst_w_pamieci pusty;
+    EXPECT_EQ(pusty.Reszta(), "");
+    pusty.Przesun(1);
+    EXPECT_EQ(pusty.Reszta(), "");
+}
+
+// Characters, pieces and flushes in any mix, far beyond the first room, come out whole and in
+// order; an empty text has no characters.
+TEST(TekstDoZapisu, ZbieraCalyTekstWKolejnosci) {
+    Tekst_do_zapisu pusty;
+    EXPECT_EQ(pusty.Dlugosc(), 0u);
+
+    Tekst_do_zapisu tekst;
+    std::ostream wy(&tekst);
+    std::string oczekiwany;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string kawalek = "<Obiekt_ID><id>" + std::to_string(i);
+        wy.write(kawalek.data(), static_cast<std::streamsize>(kawalek.size()));
+        wy << std::endl;
+        oczekiwany += kawalek + "\n";
+        if (i % 1000 == 0) {
+            const std::string duzy(20000, static_cast<char>('a' + i / 1000));
+            wy << duzy;
+            oczekiwany += duzy;
+        }
+    }
+    EXPECT_TRUE(wy.good());
+    EXPECT_EQ(std::string(tekst.Dane(), tekst.Dlugosc()), oczekiwany);
 }
 
 }  // namespace
