@@ -4,6 +4,7 @@
 
 #include "biblioteka/TTytul.h"
 #include "biblioteka/Znak.h"
+#include "konsola/Wiersz.h"
 
 TPozycja::TPozycja(std::int16_t _numer, TTytul* _tytul, TWypozyczenie* _wypozyczenie)
     : Numer(_numer), tytul(_tytul), wypozyczenie(_wypozyczenie) {}
@@ -25,10 +26,7 @@ std::int16_t Szukaj_wg_Wolny(const TPozycja* a, const void* b) {
 }
 
 std::ostream& operator<<(std::ostream& a, const TPozycja& k) {
-    if (k.Podaj_wypozyczenie() != nullptr) {
-        a << "wypozyczony ";
-    }
-    a << "Numer: " << k.Podaj_Numer() << std::endl;
+    konsola::Wypisz_wiersz(a, k.Podaj_wypozyczenie() != nullptr ? "wypozyczony Numer: " : "Numer: ", k.Podaj_Numer());
     if (k.Podaj_tytul() != nullptr) {
         a << *k.Podaj_tytul();
     }

@@ -24,7 +24,7 @@ public:
     // Binds the format to a PDC_Obiekt* converted to void*; an object of another class than
     // PDC_Typ (or null) leaves the format unbound.
     void Nadaj_obiekt(void* _obiekt) override {
-        pdc_obiekt = dynamic_cast<PDC_Typ*>(static_cast<PDC_Obiekt*>(_obiekt));
+        pdc_obiekt = Jako<PDC_Typ>(static_cast<PDC_Obiekt*>(_obiekt));
     }
 
     // The object id line: "<Obiekt_ID><id>" and the bound object's id.

@@ -4,12 +4,14 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <initializer_list>
 #include <istream>
 #include <new>
 #include <ostream>
 #include <streambuf>
 #include <string_view>
 
+#include "konsola/Wiersz.h"
 #include "trwalosc/Tekst_w_pamieci.h"
 
 // Reading works on the stream buffer directly: a read that obtains nothing then sets no state
@@ -82,10 +84,20 @@ std::size_t Dlugosc_etykiety(std::string_view tekst, const char* etykieta) {
         return 0;
     }
     const std::string_view po = tekst.substr(1);
-    const std::size_t nazwa = Do_znaku(po, '>', Format_obiektow::DL_NAZWY - 1);
-    const std::size_t dlugosc = std::strlen(etykieta);
-    if (dlugosc > nazwa || po.compare(0, dlugosc, etykieta, dlugosc) != 0 || (dlugosc < nazwa && po[dlugosc] != '\0')) {
-        return 0;
+    const std::size_t limit = std::min(po.size(), Format_obiektow::DL_NAZWY - 1);
+    // The tag's own characters first: a tag that does not match most often differs at once.
+    std::size_t i = 0;
+    for (; etykieta[i] != '\0'; ++i) {
+        if (i == limit || po[i] != etykieta[i] || po[i] == '>') {
+            return 0;
+        }
+    }
+    std::size_t nazwa = i;
+    if (i < limit && po[i] != '>') {
+        if (po[i] != '\0') {
+            return 0;  // the name goes on
+        }
+        nazwa = Do_znaku(po, '>', limit);  // the name ends at the zero, but the reader takes it to the ">"
     }
     return 1 + nazwa + (nazwa < po.size() ? 1 : 0);
 }
@@ -132,47 +144,56 @@ void Format_obiektow::Nadaj_obiekt(void*) {}
 
 namespace {
 
-// Writes "<etykieta>" followed by `nazwa` with one insertion into the stream: every line of a
-// file is made of such pieces, and each insertion costs a pass through the stream's checks.
-// A null text is written as an empty one (streaming a null pointer is not defined).
-void Pisz_etykiete(std::ostream& plik_wy, const char* etykieta, const char* nazwa) {
-    const std::string_view e = etykieta != nullptr ? etykieta : "";
-    const std::string_view n = nazwa != nullptr ? nazwa : "";
-    char wiersz[2 * Format_obiektow::DL_NAZWY];
-    if (e.size() + n.size() + 2 > sizeof wiersz) {
-        plik_wy << '<' << e << '>' << n;
+// Writes the pieces one after the other and, when `wiersz`, the end of line: a newline and a
+// flush of the stream, as std::endl gives them. Pieces that fit in a line of 2 * DL_NAZWY
+// characters go into the stream in one piece (konsola::Wstaw), longer ones one by one.
+void Pisz(std::ostream& plik_wy, std::initializer_list<std::string_view> kawalki, bool wiersz) {
+    char tekst[2 * Format_obiektow::DL_NAZWY];
+    std::size_t dlugosc = wiersz ? 1 : 0;
+    for (const std::string_view kawalek : kawalki) {
+        dlugosc += kawalek.size();
+    }
+    if (dlugosc > sizeof tekst) {
+        for (const std::string_view kawalek : kawalki) {
+            plik_wy.write(kawalek.data(), static_cast<std::streamsize>(kawalek.size()));
+        }
+        if (wiersz) {
+            plik_wy << std::endl;
+        }
         return;
     }
-    char* koniec = wiersz;
-    *koniec++ = '<';
-    koniec = std::copy(e.begin(), e.end(), koniec);
-    *koniec++ = '>';
-    koniec = std::copy(n.begin(), n.end(), koniec);
-    plik_wy.write(wiersz, koniec - wiersz);
+    char* koniec = tekst;
+    for (const std::string_view kawalek : kawalki) {
+        koniec = std::copy(kawalek.begin(), kawalek.end(), koniec);
+    }
+    if (wiersz) {
+        *koniec++ = '\n';
+    }
+    konsola::Wstaw(plik_wy, tekst, static_cast<std::size_t>(koniec - tekst), wiersz);
 }
+
+// A text as a piece: a null text is written as an empty one (streaming a null pointer is not
+// defined).
+std::string_view Kawalek(const char* tekst) { return tekst != nullptr ? tekst : ""; }
 
 }  // namespace
 
 void Format_obiektow::Zachowaj_etykiete(std::ostream& plik_wy, const char* etykieta) {
-    Pisz_etykiete(plik_wy, etykieta, nullptr);
+    Pisz(plik_wy, {"<", Kawalek(etykieta), ">"}, false);
 }
 
-void Format_obiektow::Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa) {
-    const std::string_view tekst = nazwa != nullptr ? nazwa : "";
-    plik_wy.write(tekst.data(), static_cast<std::streamsize>(tekst.size())) << std::endl;
-}
+void Format_obiektow::Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa) { Pisz(plik_wy, {Kawalek(nazwa)}, true); }
 
 void Format_obiektow::Zachowaj_slowo(std::ostream& plik_wy, const char* slowo) {
-    const std::string_view tekst = slowo != nullptr ? slowo : "";
-    plik_wy.write(tekst.data(), static_cast<std::streamsize>(tekst.size())) << std::endl;
+    const std::string_view tekst = Kawalek(slowo);
+    Pisz(plik_wy, {tekst}, true);
     if (tekst.empty() || std::any_of(tekst.begin(), tekst.end(), Bialy)) {
         plik_wy.setstate(std::ios_base::failbit);
     }
 }
 
 void Format_obiektow::Zachowaj_naglowek(std::ostream& plik_wy, const char* etykieta, const char* nazwa) {
-    Pisz_etykiete(plik_wy, etykieta, nazwa);
-    plik_wy << std::endl;
+    Pisz(plik_wy, {"<", Kawalek(etykieta), ">", Kawalek(nazwa)}, true);
 }
 
 void Format_obiektow::Zachowaj_naglowek_liczby(std::ostream& plik_wy, const char* etykieta, std::int16_t liczba) {
@@ -187,9 +208,9 @@ void Format_obiektow::Zachowaj_ID(std::ostream& plik_wy, std::int16_t obiekt_ID)
 }
 
 void Format_obiektow::Zachowaj_pierwsza_liczbe(std::ostream& plik_wy, std::int16_t liczba) {
-    char tekst[DL_NAZWY] = "<";
-    const auto wynik = std::to_chars(tekst + 1, tekst + DL_NAZWY, liczba);
-    plik_wy.write(tekst, wynik.ptr - tekst) << std::endl;
+    char tekst[DL_NAZWY];
+    const auto wynik = std::to_chars(tekst, tekst + DL_NAZWY, liczba);
+    Pisz(plik_wy, {"<", std::string_view(tekst, static_cast<std::size_t>(wynik.ptr - tekst))}, true);
 }
 
 void Format_obiektow::Zachowaj_poczatek_def(std::ostream& plik_wy) { Zachowaj_naglowek(plik_wy, "Definicja_obiektu", ""); }

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <type_traits>
+#include <typeinfo>
 
 class Tablica_obiektow;
 
@@ -52,3 +54,15 @@ private:
 
 // A plain persistent object prints nothing.
 std::ostream& operator<<(std::ostream& a, const PDC_Obiekt& b);
+
+// The object as a T, or null when it is none (or null itself), as dynamic_cast gives it; for a
+// class that nothing derives from, a comparison of the object's exact class gives the same
+// answer at less cost.
+template <class T>
+T* Jako(PDC_Obiekt* obiekt) {
+    if constexpr (std::is_final_v<T>) {
+        return obiekt != nullptr && typeid(*obiekt) == typeid(T) ? static_cast<T*>(obiekt) : nullptr;
+    } else {
+        return dynamic_cast<T*>(obiekt);
+    }
+}

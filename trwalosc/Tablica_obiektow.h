@@ -39,7 +39,7 @@ public:
     // The object of the first entry with this id when it is of class T, else null.
     template <class T>
     T* Obiekt_klasy(std::int16_t obiekt_ID) const {
-        return dynamic_cast<T*>(static_cast<PDC_Obiekt*>(Obiekt_ID(obiekt_ID)));
+        return Jako<T>(static_cast<PDC_Obiekt*>(Obiekt_ID(obiekt_ID)));
     }
     // The object of the i-th entry, or null outside 0..Podaj_ile()-1.
     PDC_Obiekt* operator[](int i) const;

@@ -1,0 +1,49 @@
+// Bufor_konsoli: the stream buffer through which std::cout prints to standard output in the two
+// programs. It holds what is printed until the stream is flushed (the end of every line, every
+// key wait) and then hands it to the system in write calls on the descriptor, as many as a short
+// write or a signal needs; what does not fit in its room is written as soon as the room is full.
+// A write that fails makes the flush fail (the stream goes bad) and drops what was held. It
+// allocates nothing. Wyjscie_konsoli puts one on std::cout for its own life.
+#pragma once
+
+#include <streambuf>
+
+namespace konsola {
+
+class Bufor_konsoli final : public std::streambuf {
+public:
+    // A buffer writing to the descriptor (standard output by default).
+    explicit Bufor_konsoli(int _deskryptor = 1);
+    Bufor_konsoli(const Bufor_konsoli&) = delete;
+    Bufor_konsoli& operator=(const Bufor_konsoli&) = delete;
+    // Writes what is still held.
+    ~Bufor_konsoli() override;
+
+protected:
+    int sync() override;
+    int_type overflow(int_type znak) override;
+    std::streamsize xsputn(const char* znaki, std::streamsize ile) override;
+
+private:
+    // Writes what is held and empties the room; false when a write failed.
+    bool Wypisz();
+
+    int deskryptor;
+    char miejsce[1024];
+};
+
+// While it lives, std::cout prints through a Bufor_konsoli of its own; afterwards std::cout gets
+// its previous buffer back, with everything printed written.
+class Wyjscie_konsoli {
+public:
+    Wyjscie_konsoli();
+    ~Wyjscie_konsoli();
+    Wyjscie_konsoli(const Wyjscie_konsoli&) = delete;
+    Wyjscie_konsoli& operator=(const Wyjscie_konsoli&) = delete;
+
+private:
+    Bufor_konsoli bufor;
+    std::streambuf* poprzedni;
+};
+
+}  // namespace konsola

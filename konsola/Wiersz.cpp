@@ -1,0 +1,71 @@
+#include "konsola/Wiersz.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ostream>
+#include <streambuf>
+
+namespace konsola {
+
+void Wstaw(std::ostream& a, const char* tekst, std::size_t dlugosc, bool koniec_wiersza) {
+    const auto ile = static_cast<std::streamsize>(dlugosc);
+    if (!a.good() || a.tie() != nullptr || (a.flags() & std::ios_base::unitbuf) != 0) {
+        a.write(tekst, ile);
+        if (koniec_wiersza) {
+            a.flush();
+        }
+        return;
+    }
+    std::streambuf* bufor = a.rdbuf();
+    if (bufor->sputn(tekst, ile) != ile) {
+        // As a write that failed and the flush after it, on a stream that has gone bad.
+        a.setstate(std::ios_base::badbit | (koniec_wiersza ? std::ios_base::failbit : std::ios_base::goodbit));
+        return;
+    }
+    if (koniec_wiersza && bufor->pubsync() == -1) {
+        a.setstate(std::ios_base::badbit);
+    }
+}
+
+namespace {
+
+// The longest line printed in one piece; a longer one takes the insertions.
+constexpr std::size_t DL_WIERSZA = 256;
+
+// True when the stream formats a text or a number exactly as the plain characters of it.
+bool Bez_formatowania(const std::ostream& a) {
+    return a.width() == 0 && (a.flags() & ~std::ios_base::skipws) == std::ios_base::dec;
+}
+
+// The label, the value and the newline as one line; false (nothing printed) when the stream
+// would format them or the line does not fit.
+bool Wstaw_wiersz(std::ostream& a, std::string_view etykieta, std::string_view wartosc) {
+    char wiersz[DL_WIERSZA];
+    if (!Bez_formatowania(a) || etykieta.size() + wartosc.size() + 1 > sizeof wiersz) {
+        return false;
+    }
+    char* koniec = std::copy(etykieta.begin(), etykieta.end(), wiersz);
+    koniec = std::copy(wartosc.begin(), wartosc.end(), koniec);
+    *koniec++ = '\n';
+    Wstaw(a, wiersz, static_cast<std::size_t>(koniec - wiersz), true);
+    return true;
+}
+
+}  // namespace
+
+void Wypisz_wiersz(std::ostream& a, std::string_view etykieta, const char* wartosc) {
+    const std::string_view tekst = wartosc != nullptr ? wartosc : "";
+    if (!Wstaw_wiersz(a, etykieta, tekst)) {
+        a << etykieta << tekst << std::endl;
+    }
+}
+
+void Wypisz_wiersz(std::ostream& a, std::string_view etykieta, std::int16_t liczba) {
+    char cyfry[8];
+    const auto wynik = std::to_chars(cyfry, cyfry + sizeof cyfry, liczba);
+    if (!Wstaw_wiersz(a, etykieta, std::string_view(cyfry, static_cast<std::size_t>(wynik.ptr - cyfry)))) {
+        a << etykieta << liczba << std::endl;
+    }
+}
+
+}  // namespace konsola
