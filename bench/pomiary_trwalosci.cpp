@@ -4,11 +4,15 @@
 //
 //   Zapisz_plik        Tablica_obiektow::Zapisz: the file, through a temporary file that replaces it
 //   Zapisz_ofstream    the two save passes into a std::ofstream opened on the file (open, write, close)
-//   Zapisz_pamiec      the two save passes into memory: the formatting alone, no system call
+//   Zapisz_pamiec      the two save passes into memory, gathered as the table gathers a file it
+//                      saves (Tekst_do_zapisu): the formatting alone, no system call
 //   Odczytaj_plik      Tablica_obiektow::Odczytaj of the file into empty registers
-//   Odczytaj_pamiec    the two load passes from the same text in memory
+//   Odczytaj_pamiec    the two load passes from the same text in memory, held as the table holds
+//                      a file it loads (Tekst_w_pamieci), copied in at every load as the peer's
+//                      string stream copies it
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -17,6 +21,8 @@
 
 #include "Biblioteka_pomiarowa.h"
 #include "Folder_pomiarowy.h"
+#include "trwalosc/Tekst_do_zapisu.h"
+#include "trwalosc/Tekst_w_pamieci.h"
 
 namespace {
 
@@ -77,11 +83,11 @@ BENCHMARK(Zapisz_ofstream)->Unit(benchmark::kMicrosecond);
 
 void Zapisz_pamiec(benchmark::State& stan) {
     Zapisana_biblioteka& b = Biblioteka();
-    std::ostringstream plik_wy;
     for (auto _ : stan) {
-        plik_wy.str(std::string());
+        Tekst_do_zapisu tekst;
+        std::ostream plik_wy(&tekst);
         b.tablica.Zapisz_do(plik_wy);
-        benchmark::DoNotOptimize(plik_wy.tellp());
+        benchmark::DoNotOptimize(tekst.Dlugosc());
     }
     stan.SetBytesProcessed(static_cast<std::int64_t>(stan.iterations()) * static_cast<std::int64_t>(b.tekst.size()));
 }
@@ -118,7 +124,13 @@ BENCHMARK(Odczytaj_plik)->Unit(benchmark::kMicrosecond);
 void Odczytaj_pamiec(benchmark::State& stan) {
     const std::string& tekst = Biblioteka().tekst;
     Odczytaj(stan, [&tekst](Tablica_obiektow& tablica) {
-        std::istringstream plik_we(tekst);
+        Tekst_w_pamieci w_pamieci;
+        if (!w_pamieci.Przydziel(tekst.size())) {
+            return 0;
+        }
+        std::copy(tekst.begin(), tekst.end(), w_pamieci.Miejsce());
+        w_pamieci.Nadaj_dlugosc(tekst.size());
+        std::istream plik_we(&w_pamieci);
         return tablica.Odczytaj_z(plik_we);
     });
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "konsola/Wiersz.h"
+#include "trwalosc/Tekst_do_zapisu.h"
 #include "trwalosc/Tekst_w_pamieci.h"
 
 // Reading works on the stream buffer directly: a read that obtains nothing then sets no state
@@ -145,15 +146,25 @@ void Format_obiektow::Nadaj_obiekt(void*) {}
 namespace {
 
 // Writes the pieces one after the other and, when `wiersz`, the end of line: a newline and a
-// flush of the stream, as std::endl gives them. Pieces that fit in a line of 2 * DL_NAZWY
-// characters go into the stream in one piece (konsola::Wstaw), longer ones one by one.
+// flush of the stream, as std::endl gives them. Into the text of a save in memory, on a stream
+// that is good, tied to no other and not flushed at every insertion, the line goes straight into
+// the text's room (a flush of that text does nothing). Elsewhere pieces that fit in a line of
+// 2 * DL_NAZWY characters go into the stream in one piece (konsola::Wstaw), longer ones one by
+// one.
 void Pisz(std::ostream& plik_wy, std::initializer_list<std::string_view> kawalki, bool wiersz) {
-    char tekst[2 * Format_obiektow::DL_NAZWY];
     std::size_t dlugosc = wiersz ? 1 : 0;
     for (const std::string_view kawalek : kawalki) {
         dlugosc += kawalek.size();
     }
-    if (dlugosc > sizeof tekst) {
+    char tekst[2 * Format_obiektow::DL_NAZWY];
+    char* cel = tekst;
+    Tekst_do_zapisu* zapis = Tekst_do_zapisu::Z_bufora(plik_wy.rdbuf());
+    if (zapis != nullptr && plik_wy.good() && plik_wy.tie() == nullptr && (plik_wy.flags() & std::ios_base::unitbuf) == 0) {
+        cel = zapis->Miejsce_na(dlugosc);
+    } else if (dlugosc > sizeof tekst) {
+        cel = nullptr;
+    }
+    if (cel == nullptr) {
         for (const std::string_view kawalek : kawalki) {
             plik_wy.write(kawalek.data(), static_cast<std::streamsize>(kawalek.size()));
         }
@@ -162,14 +173,18 @@ void Pisz(std::ostream& plik_wy, std::initializer_list<std::string_view> kawalki
         }
         return;
     }
-    char* koniec = tekst;
+    char* koniec = cel;
     for (const std::string_view kawalek : kawalki) {
         koniec = std::copy(kawalek.begin(), kawalek.end(), koniec);
     }
     if (wiersz) {
         *koniec++ = '\n';
     }
-    konsola::Wstaw(plik_wy, tekst, static_cast<std::size_t>(koniec - tekst), wiersz);
+    if (cel != tekst) {
+        zapis->Dopisane(dlugosc);
+        return;
+    }
+    konsola::Wstaw(plik_wy, tekst, dlugosc, wiersz);
 }
 
 // A text as a piece: a null text is written as an empty one (streaming a null pointer is not

@@ -2,10 +2,14 @@
 // be written to the file at once. Its room grows with the text and is allocated without throwing:
 // when no more memory can be had, the character that did not fit is refused, which breaks the
 // stream writing to it (badbit), and the text holds what came before. Flushing it does nothing.
+//
+// The formats' writers put whole lines straight into its room (Miejsce_na, Dopisane) instead of
+// passing them through the stream's insertions; Z_bufora tells such a buffer from any other.
 #pragma once
 
 #include <cstddef>
 #include <streambuf>
+#include <typeinfo>
 
 class Tekst_do_zapisu final : public std::streambuf {
 public:
@@ -17,6 +21,18 @@ public:
     // The text gathered so far: Dlugosc() characters from Dane() (null while it is empty).
     const char* Dane() const { return pbase(); }
     std::size_t Dlugosc() const { return static_cast<std::size_t>(pptr() - pbase()); }
+
+    // The buffer as a text of a save, or null when it is a buffer of another kind.
+    static Tekst_do_zapisu* Z_bufora(std::streambuf* bufor) {
+        return bufor != nullptr && typeid(*bufor) == typeid(Tekst_do_zapisu) ? static_cast<Tekst_do_zapisu*>(bufor)
+                                                                              : nullptr;
+    }
+    // Room for n more characters at the end of the text, for the caller to fill and then add
+    // with Dopisane(n); null when no memory could be had (the text is unchanged).
+    char* Miejsce_na(std::size_t n) {
+        return static_cast<std::size_t>(epptr() - pptr()) >= n || Powieksz(n) ? pptr() : nullptr;
+    }
+    void Dopisane(std::size_t n) { Przesun(n); }
 
 protected:
     int_type overflow(int_type znak) override;
