@@ -86,16 +86,15 @@ std::size_t Dlugosc_etykiety(std::string_view tekst, const char* etykieta) {
     }
     const std::string_view po = tekst.substr(1);
     const std::size_t limit = std::min(po.size(), Format_obiektow::DL_NAZWY - 1);
-    // The tag's own characters first: a tag that does not match most often differs at once.
-    std::size_t i = 0;
-    for (; etykieta[i] != '\0'; ++i) {
-        if (i == limit || po[i] != etykieta[i] || po[i] == '>') {
-            return 0;
-        }
+    // The tag's own characters first; a tag holding a ">" never matches, as the name ends there.
+    const std::size_t dlugosc = std::strlen(etykieta);
+    if (dlugosc > limit || std::memcmp(po.data(), etykieta, dlugosc) != 0 ||
+        (dlugosc > 0 && std::memchr(etykieta, '>', dlugosc) != nullptr)) {
+        return 0;
     }
-    std::size_t nazwa = i;
-    if (i < limit && po[i] != '>') {
-        if (po[i] != '\0') {
+    std::size_t nazwa = dlugosc;
+    if (dlugosc < limit && po[dlugosc] != '>') {
+        if (po[dlugosc] != '\0') {
             return 0;  // the name goes on
         }
         nazwa = Do_znaku(po, '>', limit);  // the name ends at the zero, but the reader takes it to the ">"

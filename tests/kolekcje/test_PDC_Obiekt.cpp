@@ -86,4 +86,21 @@ TEST(PDCObiekt, KazdaKolekcjaMaKodKlasyJeden) {
     EXPECT_EQ(static_cast<const PDC_Obiekt&>(element).Podaj_kod_klasy(), 7);
 }
 
+// An object as a class of its own: the exact class for a final one (no cast through the class
+// tree), the class or one derived from it otherwise; never another class, never from null.
+TEST(JakoKlasa, DajeObiektTylkoJakoJegoWlasnaKlase) {
+    Liczba liczba(1);
+    TKol3<Liczba> kolekcja;
+    PDC_Obiekt* jako_liczba = &liczba;
+    PDC_Obiekt* jako_kolekcja = &kolekcja;
+
+    EXPECT_EQ(Jako<Liczba>(jako_liczba), &liczba);
+    EXPECT_EQ(Jako<Liczba>(jako_kolekcja), nullptr);
+    EXPECT_EQ(Jako<Liczba>(nullptr), nullptr);
+    EXPECT_EQ(Jako<TKol1<Liczba>>(jako_kolekcja), &kolekcja);
+    EXPECT_EQ(Jako<TKol3<Liczba>>(jako_kolekcja), &kolekcja);
+    EXPECT_EQ(Jako<TKol4<Liczba>>(jako_kolekcja), nullptr);
+    EXPECT_EQ(Jako<TKol1<Liczba>>(jako_liczba), nullptr);
+}
+
 }  // namespace

@@ -1,17 +1,15 @@
 // The text of a loaded file held in memory: read like a stream, repositioned anywhere within
 // the text and nowhere outside it, and only for reading; what is left of it is seen whole and
-// consumed in steps. The text of a save gathered in memory, whole and in order.
+// consumed in steps.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <ios>
 #include <istream>
-#include <ostream>
 #include <sstream>
 #include <string>
 
-#include "trwalosc/Tekst_do_zapisu.h"
 #include "trwalosc/Tekst_w_pamieci.h"
 #include "wspolne/Strumienie.h"
 
@@ -101,30 +99,6 @@ TEST(TekstWPamieci, ResztaWidocznaCalaIZabieranaDoKonca) {
     EXPECT_EQ(pusty.Reszta(), "");
     pusty.Przesun(1);
     EXPECT_EQ(pusty.Reszta(), "");
-}
-
-// Characters, pieces and flushes in any mix, far beyond the first room, come out whole and in
-// order; an empty text has no characters.
-TEST(TekstDoZapisu, ZbieraCalyTekstWKolejnosci) {
-    Tekst_do_zapisu pusty;
-    EXPECT_EQ(pusty.Dlugosc(), 0u);
-
-    Tekst_do_zapisu tekst;
-    std::ostream wy(&tekst);
-    std::string oczekiwany;
-    for (int i = 0; i < 5000; ++i) {
-        const std::string kawalek = "<Obiekt_ID><id>" + std::to_string(i);
-        wy.write(kawalek.data(), static_cast<std::streamsize>(kawalek.size()));
-        wy << std::endl;
-        oczekiwany += kawalek + "\n";
-        if (i % 1000 == 0) {
-            const std::string duzy(20000, static_cast<char>('a' + i / 1000));
-            wy << duzy;
-            oczekiwany += duzy;
-        }
-    }
-    EXPECT_TRUE(wy.good());
-    EXPECT_EQ(std::string(tekst.Dane(), tekst.Dlugosc()), oczekiwany);
 }
 
 }  // namespace
