@@ -4,9 +4,15 @@
 // write or a signal needs; what does not fit in its room is written as soon as the room is full.
 // A write that fails makes the flush fail (the stream goes bad) and drops what was held. It
 // allocates nothing. Wyjscie_konsoli puts one on std::cout for its own life.
+//
+// The line writers (Wiersz.h) put a whole line straight into its room (Miejsce_na, Dopisane)
+// instead of passing it through the stream's insertions; Z_bufora tells such a buffer from any
+// other.
 #pragma once
 
+#include <cstddef>
 #include <streambuf>
+#include <typeinfo>
 
 namespace konsola {
 
@@ -18,6 +24,16 @@ public:
     Bufor_konsoli& operator=(const Bufor_konsoli&) = delete;
     // Writes what is still held.
     ~Bufor_konsoli() override;
+
+    // The buffer as a console buffer, or null when it is a buffer of another kind.
+    static Bufor_konsoli* Z_bufora(std::streambuf* bufor) {
+        return bufor != nullptr && typeid(*bufor) == typeid(Bufor_konsoli) ? static_cast<Bufor_konsoli*>(bufor)
+                                                                            : nullptr;
+    }
+    // Room for n more characters after what is held, for the caller to fill and then add with
+    // Dopisane(n); null when the room left is smaller.
+    char* Miejsce_na(std::size_t n) { return static_cast<std::size_t>(epptr() - pptr()) >= n ? pptr() : nullptr; }
+    void Dopisane(std::size_t n) { pbump(static_cast<int>(n)); }
 
 protected:
     int sync() override;

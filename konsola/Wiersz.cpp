@@ -5,6 +5,8 @@
 #include <ostream>
 #include <streambuf>
 
+#include "konsola/Bufor_konsoli.h"
+
 namespace konsola {
 
 void Wstaw(std::ostream& a, const char* tekst, std::size_t dlugosc, bool koniec_wiersza) {
@@ -38,16 +40,33 @@ bool Bez_formatowania(const std::ostream& a) {
 }
 
 // The label, the value and the newline as one line; false (nothing printed) when the stream
-// would format them or the line does not fit.
+// would format them or the line does not fit. On a console buffer with room for it, behind a
+// stream that is good, tied to no other and not flushed at every insertion, the line goes
+// straight into the buffer's room and is flushed from there.
 bool Wstaw_wiersz(std::ostream& a, std::string_view etykieta, std::string_view wartosc) {
-    char wiersz[DL_WIERSZA];
-    if (!Bez_formatowania(a) || etykieta.size() + wartosc.size() + 1 > sizeof wiersz) {
+    const std::size_t dlugosc = etykieta.size() + wartosc.size() + 1;
+    if (!Bez_formatowania(a) || dlugosc > DL_WIERSZA) {
         return false;
     }
-    char* koniec = std::copy(etykieta.begin(), etykieta.end(), wiersz);
+    char wiersz[DL_WIERSZA];
+    char* cel = wiersz;
+    Bufor_konsoli* konsola = Bufor_konsoli::Z_bufora(a.rdbuf());
+    if (konsola != nullptr && a.good() && a.tie() == nullptr && (a.flags() & std::ios_base::unitbuf) == 0) {
+        if (char* miejsce = konsola->Miejsce_na(dlugosc)) {
+            cel = miejsce;
+        }
+    }
+    char* koniec = std::copy(etykieta.begin(), etykieta.end(), cel);
     koniec = std::copy(wartosc.begin(), wartosc.end(), koniec);
-    *koniec++ = '\n';
-    Wstaw(a, wiersz, static_cast<std::size_t>(koniec - wiersz), true);
+    *koniec = '\n';
+    if (cel == wiersz) {
+        Wstaw(a, wiersz, dlugosc, true);
+    } else {
+        konsola->Dopisane(dlugosc);
+        if (konsola->pubsync() == -1) {
+            a.setstate(std::ios_base::badbit);
+        }
+    }
     return true;
 }
 

@@ -7,10 +7,12 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <iostream>
 #include <string>
 
 #include "konsola/Bufor_konsoli.h"
+#include "konsola/Wiersz.h"
 #include "wspolne/Deskryptory.h"
 
 namespace {
@@ -65,6 +67,23 @@ TEST(BuforKonsoli, TekstDochodziPrzyKazdymOproznieniuCalyIWKolejnosci) {
     EXPECT_EQ(potok.Zawartosc(), "reszta");  // what is still held is written at the end
 }
 
+// A line printed in one piece goes into the buffer's room after what it holds and is flushed with
+// it; a line for which the room left is too small goes through the stream, in the same order.
+TEST(BuforKonsoli, WierszWJednymKawalkuDochodziZaTymCoBuforTrzyma) {
+    Potok potok;
+    ASSERT_GE(potok.konce[1], 0);
+    konsola::Bufor_konsoli bufor(potok.konce[1]);
+    std::ostream wy(&bufor);
+    wy << "\nZasoby\n";
+    konsola::Wypisz_wiersz(wy, "Tytul: ", "Tytul1");
+    EXPECT_EQ(potok.Zawartosc(), "\nZasoby\nTytul: Tytul1\n");
+    const std::string prawie_pelny(1020, 'x');
+    wy << prawie_pelny;
+    konsola::Wypisz_wiersz(wy, "numer: ", std::int16_t{-12});
+    EXPECT_EQ(potok.Zawartosc(), prawie_pelny + "numer: -12\n");
+    EXPECT_TRUE(wy.good());
+}
+
 TEST(BuforKonsoli, OdrzuconyZapisPsujeStrumien) {
     const int tylko_do_czytania = open("/dev/null", O_RDONLY);
     ASSERT_GE(tylko_do_czytania, 0);
@@ -73,6 +92,9 @@ TEST(BuforKonsoli, OdrzuconyZapisPsujeStrumien) {
         std::ostream wy(&bufor);
         wy << "Numer: 1" << std::endl;
         EXPECT_TRUE(wy.bad());
+        std::ostream drugi(&bufor);
+        konsola::Wypisz_wiersz(drugi, "Numer: ", std::int16_t{1});
+        EXPECT_TRUE(drugi.bad());
     }
     close(tylko_do_czytania);
 }
