@@ -1,6 +1,5 @@
 #include "trwalosc/Tekst_do_zapisu.h"
 
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -32,7 +31,7 @@ bool Tekst_do_zapisu::Powieksz(std::size_t wiecej) {
     return true;
 }
 
-void Tekst_do_zapisu::Przesun(std::size_t n) {
+void Tekst_do_zapisu::Przesun_dlugo(std::size_t n) {
     // pbump takes an int: a text beyond its range moves in steps.
     while (n > static_cast<std::size_t>(INT_MAX)) {
         pbump(INT_MAX);

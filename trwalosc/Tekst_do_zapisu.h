@@ -7,6 +7,7 @@
 // passing them through the stream's insertions; Z_bufora tells such a buffer from any other.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <streambuf>
 #include <typeinfo>
@@ -42,5 +43,13 @@ private:
     // Makes room for at least `wiecej` more characters; false when no memory could be had.
     bool Powieksz(std::size_t wiecej);
     // Moves the write position n characters on (within the room).
-    void Przesun(std::size_t n);
+    void Przesun(std::size_t n) {
+        if (n <= static_cast<std::size_t>(INT_MAX)) {
+            pbump(static_cast<int>(n));
+        } else {
+            Przesun_dlugo(n);
+        }
+    }
+    // The same for a move beyond what pbump takes at once.
+    void Przesun_dlugo(std::size_t n);
 };
