@@ -144,17 +144,18 @@ void Format_obiektow::Nadaj_obiekt(void*) {}
 
 namespace {
 
-// Writes the pieces one after the other and, when `wiersz`, the end of line: a newline and a
-// flush of the stream, as std::endl gives them. Into the text of a save in memory, on a stream
-// that is good, tied to no other and not flushed at every insertion, the line goes straight into
-// the text's room (a flush of that text does nothing). Elsewhere pieces that fit in a line of
-// 2 * DL_NAZWY characters go into the stream in one piece (konsola::Wstaw), longer ones one by
-// one.
-void Pisz(std::ostream& plik_wy, std::initializer_list<std::string_view> kawalki, bool wiersz) {
-    std::size_t dlugosc = wiersz ? 1 : 0;
-    for (const std::string_view kawalek : kawalki) {
-        dlugosc += kawalek.size();
-    }
+// A piece of a line, copied into its place.
+char* Dopisz(char* cel, std::string_view kawalek) { return std::copy(kawalek.begin(), kawalek.end(), cel); }
+
+// Writes the pieces (up to four: a tag's "<", its name, its ">" and a value) one after the other
+// and, when `wiersz`, the end of line: a newline and a flush of the stream, as std::endl gives
+// them. Into the text of a save in memory, on a stream that is good, tied to no other and not
+// flushed at every insertion, the line goes straight into the text's room (a flush of that text
+// does nothing). Elsewhere pieces that fit in a line of 2 * DL_NAZWY characters go into the stream
+// in one piece (konsola::Wstaw), longer ones one by one.
+void Pisz(std::ostream& plik_wy, bool wiersz, std::string_view a, std::string_view b = {}, std::string_view c = {},
+          std::string_view d = {}) {
+    const std::size_t dlugosc = a.size() + b.size() + c.size() + d.size() + (wiersz ? 1 : 0);
     char tekst[2 * Format_obiektow::DL_NAZWY];
     char* cel = tekst;
     Tekst_do_zapisu* zapis = Tekst_do_zapisu::Z_bufora(plik_wy.rdbuf());
@@ -164,7 +165,7 @@ void Pisz(std::ostream& plik_wy, std::initializer_list<std::string_view> kawalki
         cel = nullptr;
     }
     if (cel == nullptr) {
-        for (const std::string_view kawalek : kawalki) {
+        for (const std::string_view kawalek : {a, b, c, d}) {
             plik_wy.write(kawalek.data(), static_cast<std::streamsize>(kawalek.size()));
         }
         if (wiersz) {
@@ -172,12 +173,9 @@ void Pisz(std::ostream& plik_wy, std::initializer_list<std::string_view> kawalki
         }
         return;
     }
-    char* koniec = cel;
-    for (const std::string_view kawalek : kawalki) {
-        koniec = std::copy(kawalek.begin(), kawalek.end(), koniec);
-    }
+    char* koniec = Dopisz(Dopisz(Dopisz(Dopisz(cel, a), b), c), d);
     if (wiersz) {
-        *koniec++ = '\n';
+        *koniec = '\n';
     }
     if (cel != tekst) {
         zapis->Dopisane(dlugosc);
@@ -193,21 +191,21 @@ std::string_view Kawalek(const char* tekst) { return tekst != nullptr ? tekst : 
 }  // namespace
 
 void Format_obiektow::Zachowaj_etykiete(std::ostream& plik_wy, const char* etykieta) {
-    Pisz(plik_wy, {"<", Kawalek(etykieta), ">"}, false);
+    Pisz(plik_wy, false, "<", Kawalek(etykieta), ">");
 }
 
-void Format_obiektow::Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa) { Pisz(plik_wy, {Kawalek(nazwa)}, true); }
+void Format_obiektow::Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa) { Pisz(plik_wy, true, Kawalek(nazwa)); }
 
 void Format_obiektow::Zachowaj_slowo(std::ostream& plik_wy, const char* slowo) {
     const std::string_view tekst = Kawalek(slowo);
-    Pisz(plik_wy, {tekst}, true);
+    Pisz(plik_wy, true, tekst);
     if (tekst.empty() || std::any_of(tekst.begin(), tekst.end(), Bialy)) {
         plik_wy.setstate(std::ios_base::failbit);
     }
 }
 
 void Format_obiektow::Zachowaj_naglowek(std::ostream& plik_wy, const char* etykieta, const char* nazwa) {
-    Pisz(plik_wy, {"<", Kawalek(etykieta), ">", Kawalek(nazwa)}, true);
+    Pisz(plik_wy, true, "<", Kawalek(etykieta), ">", Kawalek(nazwa));
 }
 
 void Format_obiektow::Zachowaj_naglowek_liczby(std::ostream& plik_wy, const char* etykieta, std::int16_t liczba) {
@@ -224,7 +222,7 @@ void Format_obiektow::Zachowaj_ID(std::ostream& plik_wy, std::int16_t obiekt_ID)
 void Format_obiektow::Zachowaj_pierwsza_liczbe(std::ostream& plik_wy, std::int16_t liczba) {
     char tekst[DL_NAZWY];
     const auto wynik = std::to_chars(tekst, tekst + DL_NAZWY, liczba);
-    Pisz(plik_wy, {"<", std::string_view(tekst, static_cast<std::size_t>(wynik.ptr - tekst))}, true);
+    Pisz(plik_wy, true, "<", std::string_view(tekst, static_cast<std::size_t>(wynik.ptr - tekst)));
 }
 
 void Format_obiektow::Zachowaj_poczatek_def(std::ostream& plik_wy) { Zachowaj_naglowek(plik_wy, "Definicja_obiektu", ""); }
