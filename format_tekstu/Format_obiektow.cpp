@@ -75,21 +75,19 @@ void Pomin_linie(std::streambuf* bufor) {
     }
 }
 
-// When the text begins with the tag etykieta, the number of characters the tag takes, else 0.
-// As the reader of a tag does: the first character is not examined; the name runs up to the next
-// ">", to DL_NAZWY - 1 characters or to the end of the text, and it is compared as a C string
-// (it ends at a zero character, should the text hold one); a match also takes the character after
-// the name (the ">"), when there is one.
-std::size_t Dlugosc_etykiety(std::string_view tekst, const char* etykieta) {
+// When the text begins with the tag etykieta (a name without ">" and without zero characters),
+// the number of characters the tag takes, else 0. As the reader of a tag does: the first
+// character is not examined; the name runs up to the next ">", to DL_NAZWY - 1 characters or to
+// the end of the text, and it is compared as a C string (it ends at a zero character, should the
+// text hold one); a match also takes the character after the name (the ">"), when there is one.
+std::size_t Dlugosc_etykiety(std::string_view tekst, std::string_view etykieta) {
     if (tekst.empty()) {
         return 0;
     }
     const std::string_view po = tekst.substr(1);
     const std::size_t limit = std::min(po.size(), Format_obiektow::DL_NAZWY - 1);
-    // The tag's own characters first; a tag holding a ">" never matches, as the name ends there.
-    const std::size_t dlugosc = std::strlen(etykieta);
-    if (dlugosc > limit || std::memcmp(po.data(), etykieta, dlugosc) != 0 ||
-        (dlugosc > 0 && std::memchr(etykieta, '>', dlugosc) != nullptr)) {
+    const std::size_t dlugosc = etykieta.size();
+    if (dlugosc > limit || po.compare(0, dlugosc, etykieta) != 0) {
         return 0;
     }
     std::size_t nazwa = dlugosc;
@@ -102,7 +100,7 @@ std::size_t Dlugosc_etykiety(std::string_view tekst, const char* etykieta) {
     return 1 + nazwa + (nazwa < po.size() ? 1 : 0);
 }
 
-// True when the next tag is etykieta; nothing is consumed either way.
+// True when the next tag is etykieta (a name without ">"); nothing is consumed either way.
 bool Przed_etykieta(std::istream& plik_we, const char* etykieta) {
     std::streambuf* bufor = plik_we.rdbuf();
     if (Tekst_w_pamieci* w_pamieci = Tekst_w_pamieci::Z_bufora(bufor)) {
@@ -229,9 +227,9 @@ void Format_obiektow::Zachowaj_poczatek_def(std::ostream& plik_wy) { Zachowaj_na
 
 void Format_obiektow::Zachowaj_koniec_def(std::ostream& plik_wy) { Zachowaj_naglowek(plik_wy, "\\Definicja_obiektu", ""); }
 
-std::int16_t Format_obiektow::Odtworz_etykiete(std::istream& plik_we, const char* etykieta) {
+std::int16_t Format_obiektow::Odtworz_etykiete_bez_zamkniecia(std::istream& plik_we, std::string_view etykieta) {
     std::streambuf* bufor = plik_we.rdbuf();
-    if (etykieta == nullptr || bufor == nullptr) {
+    if (bufor == nullptr) {
         return 0;
     }
     if (Tekst_w_pamieci* w_pamieci = Tekst_w_pamieci::Z_bufora(bufor)) {
@@ -251,7 +249,7 @@ std::int16_t Format_obiektow::Odtworz_etykiete(std::istream& plik_we, const char
     bufor->sbumpc();  // the "<" of the tag, not examined
     char znaki[DL_NAZWY];
     Czytaj_do(bufor, '>', znaki, DL_NAZWY);
-    if (std::strcmp(znaki, etykieta) == 0) {
+    if (std::string_view(znaki) == etykieta) {
         bufor->sbumpc();  // the ">"
         return 1;
     }

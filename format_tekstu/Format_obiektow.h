@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <string_view>
 
 class Tablica_obiektow;
 
@@ -70,8 +71,16 @@ public:
     // text instead of going back in it; every stream buffer gives the same results.
 
     // 1 when the next tag is etykieta (then consumed); 0 otherwise, with nothing consumed. An
-    // input that cannot return to a read position (a pipe) matches no tag.
-    static std::int16_t Odtworz_etykiete(std::istream& plik_we, const char* etykieta);
+    // input that cannot return to a read position (a pipe) matches no tag. A name that holds a
+    // ">" never matches: the name read from the text ends there. (Written here, so that the
+    // length of a name given as a literal is known where it is written.)
+    static std::int16_t Odtworz_etykiete(std::istream& plik_we, const char* etykieta) {
+        if (etykieta == nullptr) {
+            return 0;
+        }
+        const std::string_view nazwa(etykieta);
+        return nazwa.find('>') == std::string_view::npos ? Odtworz_etykiete_bez_zamkniecia(plik_we, nazwa) : 0;
+    }
     // The text up to the next "<" (at most DL_NAZWY - 1 characters) into the caller's nazwa, one
     // final line end (a newline, or a carriage return and a newline) removed.
     static void Odtworz_nazwe(std::istream& plik_we, char (&nazwa)[DL_NAZWY]);
@@ -120,6 +129,10 @@ public:
     // Reads one character and discards it, whatever it is (nothing at the end of the input); a
     // carriage return directly followed by a line feed counts as one character.
     static void Pomin_znak(std::istream& plik_we);
+
+private:
+    // Odtworz_etykiete for a name that holds no ">" and no zero character.
+    static std::int16_t Odtworz_etykiete_bez_zamkniecia(std::istream& plik_we, std::string_view etykieta);
 };
 
 // A format prints nothing to the console.
