@@ -259,47 +259,52 @@ std::int16_t Format_obiektow::Odtworz_etykiete_bez_zamkniecia(std::istream& plik
 
 namespace {
 
-// A value up to the next "<" into nazwa, a room of DL_NAZWY characters.
-void Czytaj_wartosc(std::istream& plik_we, char* nazwa) {
-    nazwa[0] = '\0';
+// The value up to the next "<" (at most DL_NAZWY - 1 characters), consumed: seen in place in a
+// text in memory, else read into `miejsce`, a room of DL_NAZWY characters.
+std::string_view Wartosc(std::istream& plik_we, char* miejsce) {
     std::streambuf* bufor = plik_we.rdbuf();
     if (bufor == nullptr) {
-        return;
+        return {};
     }
-    std::size_t koniec = Czytaj_do(bufor, '<', nazwa, Format_obiektow::DL_NAZWY);
-    if (koniec > 0 && nazwa[koniec - 1] == '\n') {
-        --koniec;
-        if (koniec > 0 && nazwa[koniec - 1] == '\r') {
-            --koniec;  // the line end of a file saved with carriage returns
+    if (Tekst_w_pamieci* w_pamieci = Tekst_w_pamieci::Z_bufora(bufor)) {
+        const std::string_view reszta = w_pamieci->Reszta();
+        const std::string_view wartosc = reszta.substr(0, Do_znaku(reszta, '<', Format_obiektow::DL_NAZWY - 1));
+        w_pamieci->Przesun(wartosc.size());
+        return wartosc;
+    }
+    return std::string_view(miejsce, Czytaj_do(bufor, '<', miejsce, Format_obiektow::DL_NAZWY));
+}
+
+// A value into nazwa, a room of DL_NAZWY characters, one final line end removed.
+void Czytaj_wartosc(std::istream& plik_we, char* nazwa) {
+    std::string_view wartosc = Wartosc(plik_we, nazwa);
+    if (!wartosc.empty() && wartosc.back() == '\n') {
+        wartosc.remove_suffix(1);
+        if (!wartosc.empty() && wartosc.back() == '\r') {
+            wartosc.remove_suffix(1);  // the line end of a file saved with carriage returns
         }
     }
-    nazwa[koniec] = '\0';
+    if (wartosc.data() != nazwa && !wartosc.empty()) {
+        std::memcpy(nazwa, wartosc.data(), wartosc.size());
+    }
+    nazwa[wartosc.size()] = '\0';
 }
 
-}  // namespace
-
-void Format_obiektow::Odtworz_nazwe(std::istream& plik_we, char (&nazwa)[DL_NAZWY]) { Czytaj_wartosc(plik_we, nazwa); }
-
-std::unique_ptr<char[]> Format_obiektow::Odtworz_nazwe(std::istream& plik_we) {
-    std::unique_ptr<char[]> nazwa(new (std::nothrow) char[DL_NAZWY]);
-    if (nazwa != nullptr) {
-        Czytaj_wartosc(plik_we, nazwa.get());
+// A decimal integer at the start of the text, as Na_liczbe converts it; the text ends at its
+// end or at a zero character.
+std::int16_t Liczba_z(std::string_view tekst) {
+    std::size_t i = 0;
+    while (i < tekst.size() && Bialy(tekst[i])) {
+        ++i;
     }
-    return nazwa;
-}
-
-std::int16_t Format_obiektow::Na_liczbe(const char* tekst) {
-    while (Bialy(*tekst)) {
-        ++tekst;
-    }
-    const bool ujemna = *tekst == '-';
-    if (*tekst == '-' || *tekst == '+') {
-        ++tekst;
+    const bool ujemna = i < tekst.size() && tekst[i] == '-';
+    if (i < tekst.size() && (tekst[i] == '-' || tekst[i] == '+')) {
+        ++i;
     }
     long wartosc = 0;
-    for (; *tekst >= '0' && *tekst <= '9'; ++tekst) {
+    for (; i < tekst.size() && tekst[i] >= '0' && tekst[i] <= '9'; ++i) {
         if (wartosc <= INT16_MAX + 1L) {
-            wartosc = wartosc * 10 + (*tekst - '0');
+            wartosc = wartosc * 10 + (tekst[i] - '0');
         }
     }
     if (ujemna) {
@@ -314,10 +319,23 @@ std::int16_t Format_obiektow::Na_liczbe(const char* tekst) {
     return static_cast<std::int16_t>(wartosc);
 }
 
+}  // namespace
+
+void Format_obiektow::Odtworz_nazwe(std::istream& plik_we, char (&nazwa)[DL_NAZWY]) { Czytaj_wartosc(plik_we, nazwa); }
+
+std::unique_ptr<char[]> Format_obiektow::Odtworz_nazwe(std::istream& plik_we) {
+    std::unique_ptr<char[]> nazwa(new (std::nothrow) char[DL_NAZWY]);
+    if (nazwa != nullptr) {
+        Czytaj_wartosc(plik_we, nazwa.get());
+    }
+    return nazwa;
+}
+
+std::int16_t Format_obiektow::Na_liczbe(const char* tekst) { return Liczba_z(tekst); }
+
 std::int16_t Format_obiektow::Odtworz_liczbe_z_nazwy(std::istream& plik_we) {
-    char nazwa[DL_NAZWY];
-    Odtworz_nazwe(plik_we, nazwa);
-    return Na_liczbe(nazwa);
+    char miejsce[DL_NAZWY];
+    return Liczba_z(Wartosc(plik_we, miejsce));
 }
 
 std::int16_t Format_obiektow::Odtworz_ID(std::istream& plik_we) {
@@ -368,8 +386,9 @@ void Format_obiektow::Odtworz_nazwe_klasy(std::istream& plik_we, char (&nazwa)[D
 }
 
 void Format_obiektow::Pomin_nazwe_klasy(std::istream& plik_we) {
-    char nazwa[DL_NAZWY];
-    Odtworz_nazwe_klasy(plik_we, nazwa);
+    Odtworz_etykiete(plik_we, "Nazwa_klasy");
+    char miejsce[DL_NAZWY];
+    Wartosc(plik_we, miejsce);
 }
 
 bool Format_obiektow::Odtworz_liczbe(std::istream& plik_we, std::int16_t& wartosc) {
