@@ -9,7 +9,7 @@
 #include "biblioteka/TTytul.h"
 #include "biblioteka/TWypozyczenie.h"
 #include "biblioteka/Znak.h"
-#include "konsola/Tekst_konsoli.h"
+#include "konsola/Wiersz.h"
 
 TDane_klienta::TDane_klienta(std::int16_t n, const char* a, const char* b, const char* c, const char* d,
                              TKol1<TWypozyczenie>* _wypozyczenia, TKol1<TRezerwacja>* _rezerwacje)
@@ -113,10 +113,10 @@ std::ostream& operator<<(std::ostream& a, const TDane_klienta& k) {
     std::int16_t numer = 0;
     char nazwisko[DL_TEKSTU], adres[DL_TEKSTU], miasto[DL_TEKSTU], kod[DL_TEKSTU];
     k.Podaj_dane_klienta(numer, nazwisko, adres, miasto, kod);
-    a << "Nazwisko: " << konsola::Tekst_konsoli(nazwisko) << std::endl;
-    a << "Adres: " << konsola::Tekst_konsoli(adres) << std::endl;
-    a << "Miasto: " << konsola::Tekst_konsoli(miasto) << std::endl;
-    a << "Kod: " << konsola::Tekst_konsoli(kod) << std::endl;
-    a << "numer: " << numer << std::endl;
+    konsola::Wypisz_wiersz(a, "Nazwisko: ", nazwisko);
+    konsola::Wypisz_wiersz(a, "Adres: ", adres);
+    konsola::Wypisz_wiersz(a, "Miasto: ", miasto);
+    konsola::Wypisz_wiersz(a, "Kod: ", kod);
+    konsola::Wypisz_wiersz(a, "numer: ", numer);
     return a;
 }

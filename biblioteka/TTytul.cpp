@@ -6,7 +6,7 @@
 
 #include "biblioteka/TPozycja.h"
 #include "biblioteka/Znak.h"
-#include "konsola/Tekst_konsoli.h"
+#include "konsola/Wiersz.h"
 
 TTytul::TTytul(const char* a, const char* b, const char* c, TKol1<TPozycja>* _pozycje,
                TKol1<TRezerwacja>* _rezerwacje)
@@ -60,8 +60,8 @@ std::int16_t Szukaj_wg_Tytulu(const TTytul* a, const void* b) {
 }
 
 std::ostream& operator<<(std::ostream& a, const TTytul& k) {
-    a << "Tytul: " << konsola::Tekst_konsoli(k.Podaj_nazwe()) << std::endl;
-    a << "Autor: " << konsola::Tekst_konsoli(k.Podaj_autora()) << std::endl;
-    a << "ISBN: " << konsola::Tekst_konsoli(k.Podaj_ISBN()) << std::endl;
+    konsola::Wypisz_wiersz(a, "Tytul: ", k.Podaj_nazwe());
+    konsola::Wypisz_wiersz(a, "Autor: ", k.Podaj_autora());
+    konsola::Wypisz_wiersz(a, "ISBN: ", k.Podaj_ISBN());
     return a;
 }

@@ -4,14 +4,10 @@
 
 namespace konsola {
 
-namespace {
-
 bool Sterujacy(char znak) {
     const auto bajt = static_cast<unsigned char>(znak);
     return bajt < 0x20 || bajt == 0x7F;
 }
-
-}  // namespace
 
 std::ostream& operator<<(std::ostream& a, const Tekst_konsoli& t) {
     if (t.tekst == nullptr) {

@@ -10,6 +10,9 @@
 
 namespace konsola {
 
+// True for a control byte, which the console shows as '?'.
+bool Sterujacy(char znak);
+
 class Tekst_konsoli {
 public:
     // The text is borrowed and must outlive the object, which is meant to be written at once.

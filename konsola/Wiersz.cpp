@@ -6,6 +6,7 @@
 #include <streambuf>
 
 #include "konsola/Bufor_konsoli.h"
+#include "konsola/Tekst_konsoli.h"
 
 namespace konsola {
 
@@ -39,8 +40,8 @@ bool Bez_formatowania(const std::ostream& a) {
     return a.width() == 0 && (a.flags() & ~std::ios_base::skipws) == std::ios_base::dec;
 }
 
-// The label, the value and the newline as one line; false (nothing printed) when the stream
-// would format them or the line does not fit. On a console buffer with room for it, behind a
+// The label, the value (its control bytes shown as '?') and the newline as one line; false
+// (nothing printed) when the stream would format them or the line does not fit. On a console buffer with room for it, behind a
 // stream that is good, tied to no other and not flushed at every insertion, the line goes
 // straight into the buffer's room and is flushed from there.
 bool Wstaw_wiersz(std::ostream& a, std::string_view etykieta, std::string_view wartosc) {
@@ -57,7 +58,9 @@ bool Wstaw_wiersz(std::ostream& a, std::string_view etykieta, std::string_view w
         }
     }
     char* koniec = std::copy(etykieta.begin(), etykieta.end(), cel);
-    koniec = std::copy(wartosc.begin(), wartosc.end(), koniec);
+    for (const char znak : wartosc) {
+        *koniec++ = Sterujacy(znak) ? '?' : znak;
+    }
     *koniec = '\n';
     if (cel == wiersz) {
         Wstaw(a, wiersz, dlugosc, true);
@@ -75,7 +78,7 @@ bool Wstaw_wiersz(std::ostream& a, std::string_view etykieta, std::string_view w
 void Wypisz_wiersz(std::ostream& a, std::string_view etykieta, const char* wartosc) {
     const std::string_view tekst = wartosc != nullptr ? wartosc : "";
     if (!Wstaw_wiersz(a, etykieta, tekst)) {
-        a << etykieta << tekst << std::endl;
+        a << etykieta << Tekst_konsoli(wartosc) << std::endl;
     }
 }
 

@@ -1,5 +1,5 @@
 // Lines of text put into a stream in one piece: the same characters and the same stream state as
-// the insertions and std::endl they stand for, on every kind of stream: plain, formatting with a
+// the insertions and std::endl they stand for (a text shown as the console shows it), on every kind of stream: plain, formatting with a
 // width or flags, flushed at every insertion, tied, already failed, or over a buffer that refuses
 // the text or its flush.
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <streambuf>
 #include <string>
 
+#include "konsola/Tekst_konsoli.h"
 #include "konsola/Wiersz.h"
 
 namespace {
@@ -68,8 +69,12 @@ void Porownaj(const std::function<void(std::ostream&)>& wstawienia, const std::f
 }
 
 TEST(WypiszWiersz, TakJakWstawieniaIKoniecLinii) {
-    Porownaj([](std::ostream& a) { a << "Tytul: " << "Tytul1" << std::endl; },
-             [](std::ostream& a) { konsola::Wypisz_wiersz(a, "Tytul: ", "Tytul1"); });
+    // A text as the console shows it: every control byte as '?'.
+    for (const char* tekst : {"Tytul1", "", "Ty\033[2Jtul\r", "\x7f\x01" "abc\xc5\x82"}) {
+        SCOPED_TRACE(tekst);
+        Porownaj([tekst](std::ostream& a) { a << "Tytul: " << konsola::Tekst_konsoli(tekst) << std::endl; },
+                 [tekst](std::ostream& a) { konsola::Wypisz_wiersz(a, "Tytul: ", tekst); });
+    }
     Porownaj([](std::ostream& a) { a << "Kod: " << "" << std::endl; },
              [](std::ostream& a) { konsola::Wypisz_wiersz(a, "Kod: ", nullptr); });
     for (const std::int16_t liczba : {std::int16_t{0}, std::int16_t{7}, std::int16_t{-32768}, std::int16_t{32767}}) {
