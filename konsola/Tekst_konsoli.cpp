@@ -4,11 +4,6 @@
 
 namespace konsola {
 
-bool Sterujacy(char znak) {
-    const auto bajt = static_cast<unsigned char>(znak);
-    return bajt < 0x20 || bajt == 0x7F;
-}
-
 std::ostream& operator<<(std::ostream& a, const Tekst_konsoli& t) {
     if (t.tekst == nullptr) {
         return a;

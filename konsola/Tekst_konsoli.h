@@ -11,7 +11,10 @@
 namespace konsola {
 
 // True for a control byte, which the console shows as '?'.
-bool Sterujacy(char znak);
+inline bool Sterujacy(char znak) {
+    const auto bajt = static_cast<unsigned char>(znak);
+    return bajt < 0x20 || bajt == 0x7F;
+}
 
 class Tekst_konsoli {
 public:

@@ -40,12 +40,13 @@ bool Bez_formatowania(const std::ostream& a) {
     return a.width() == 0 && (a.flags() & ~std::ios_base::skipws) == std::ios_base::dec;
 }
 
-// The label, the value (its control bytes shown as '?') and the newline as one line; false
-// (nothing printed) when the stream would format them or the line does not fit. On a console buffer with room for it, behind a
-// stream that is good, tied to no other and not flushed at every insertion, the line goes
-// straight into the buffer's room and is flushed from there.
-bool Wstaw_wiersz(std::ostream& a, std::string_view etykieta, std::string_view wartosc) {
-    const std::size_t dlugosc = etykieta.size() + wartosc.size() + 1;
+// The label, the value (a text of `dlugosc_wartosci` characters ended by a zero, its control
+// bytes shown as '?') and the newline as one line; false (nothing printed) when the stream would
+// format them or the line does not fit. On a console buffer with room for it, behind a stream
+// that is good, tied to no other and not flushed at every insertion, the line goes straight into
+// the buffer's room and is flushed from there.
+bool Wstaw_wiersz(std::ostream& a, std::string_view etykieta, const char* wartosc, std::size_t dlugosc_wartosci) {
+    const std::size_t dlugosc = etykieta.size() + dlugosc_wartosci + 1;
     if (!Bez_formatowania(a) || dlugosc > DL_WIERSZA) {
         return false;
     }
@@ -58,8 +59,9 @@ bool Wstaw_wiersz(std::ostream& a, std::string_view etykieta, std::string_view w
         }
     }
     char* koniec = std::copy(etykieta.begin(), etykieta.end(), cel);
-    for (const char znak : wartosc) {
-        *koniec++ = Sterujacy(znak) ? '?' : znak;
+    // Up to the zero: a value is a few characters, copied one by one.
+    for (const char* znak = wartosc; *znak != '\0'; ++znak) {
+        *koniec++ = Sterujacy(*znak) ? '?' : *znak;
     }
     *koniec = '\n';
     if (cel == wiersz) {
@@ -76,16 +78,17 @@ bool Wstaw_wiersz(std::ostream& a, std::string_view etykieta, std::string_view w
 }  // namespace
 
 void Wypisz_wiersz(std::ostream& a, std::string_view etykieta, const char* wartosc) {
-    const std::string_view tekst = wartosc != nullptr ? wartosc : "";
-    if (!Wstaw_wiersz(a, etykieta, tekst)) {
+    const char* tekst = wartosc != nullptr ? wartosc : "";
+    if (!Wstaw_wiersz(a, etykieta, tekst, std::char_traits<char>::length(tekst))) {
         a << etykieta << Tekst_konsoli(wartosc) << std::endl;
     }
 }
 
 void Wypisz_wiersz(std::ostream& a, std::string_view etykieta, std::int16_t liczba) {
     char cyfry[8];
-    const auto wynik = std::to_chars(cyfry, cyfry + sizeof cyfry, liczba);
-    if (!Wstaw_wiersz(a, etykieta, std::string_view(cyfry, static_cast<std::size_t>(wynik.ptr - cyfry)))) {
+    const auto wynik = std::to_chars(cyfry, cyfry + sizeof cyfry - 1, liczba);
+    *wynik.ptr = '\0';
+    if (!Wstaw_wiersz(a, etykieta, cyfry, static_cast<std::size_t>(wynik.ptr - cyfry))) {
         a << etykieta << liczba << std::endl;
     }
 }
