@@ -33,11 +33,15 @@ public:
     // Room for n more characters after what is held, for the caller to fill and then add with
     // Dopisane(n); null when the room left is smaller.
     char* Miejsce_na(std::size_t n) { return static_cast<std::size_t>(epptr() - pptr()) >= n ? pptr() : nullptr; }
+    // Adds the n characters the caller put into the room that Miejsce_na gave.
     void Dopisane(std::size_t n) { pbump(static_cast<int>(n)); }
 
 protected:
+    // Writes what is held; -1 when a write failed.
     int sync() override;
+    // Writes what is held to make room, then holds the character; eof when a write failed.
     int_type overflow(int_type znak) override;
+    // Holds the characters, writing what is held whenever the room is full; the count taken.
     std::streamsize xsputn(const char* znaki, std::streamsize ile) override;
 
 private:
@@ -52,7 +56,9 @@ private:
 // its previous buffer back, with everything printed written.
 class Wyjscie_konsoli {
 public:
+    // Puts the buffer on std::cout.
     Wyjscie_konsoli();
+    // Flushes std::cout and gives it back its previous buffer.
     ~Wyjscie_konsoli();
     Wyjscie_konsoli(const Wyjscie_konsoli&) = delete;
     Wyjscie_konsoli& operator=(const Wyjscie_konsoli&) = delete;

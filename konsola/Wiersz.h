@@ -24,6 +24,7 @@ void Wstaw(std::ostream& a, const char* tekst, std::size_t dlugosc, bool koniec_
 // defaults set takes those insertions themselves, so that the line is formatted as they format
 // it. A null text is printed as an empty one; a number is printed in decimal.
 void Wypisz_wiersz(std::ostream& a, std::string_view etykieta, const char* wartosc);
+// The same line with a number as its value.
 void Wypisz_wiersz(std::ostream& a, std::string_view etykieta, std::int16_t liczba);
 
 }  // namespace konsola

@@ -14,13 +14,16 @@
 
 class Tekst_do_zapisu final : public std::streambuf {
 public:
+    // An empty text with no room yet.
     Tekst_do_zapisu() = default;
     Tekst_do_zapisu(const Tekst_do_zapisu&) = delete;
     Tekst_do_zapisu& operator=(const Tekst_do_zapisu&) = delete;
+    // Releases the room.
     ~Tekst_do_zapisu() override;
 
     // The text gathered so far: Dlugosc() characters from Dane() (null while it is empty).
     const char* Dane() const { return pbase(); }
+    // The number of characters gathered.
     std::size_t Dlugosc() const { return static_cast<std::size_t>(pptr() - pbase()); }
 
     // The buffer as a text of a save, or null when it is a buffer of another kind.
@@ -33,10 +36,14 @@ public:
     char* Miejsce_na(std::size_t n) {
         return static_cast<std::size_t>(epptr() - pptr()) >= n || Powieksz(n) ? pptr() : nullptr;
     }
+    // Adds the n characters the caller put into the room that Miejsce_na gave.
     void Dopisane(std::size_t n) { Przesun(n); }
 
 protected:
+    // Adds the character, growing the room when it is full; eof when no memory could be had.
     int_type overflow(int_type znak) override;
+    // Adds the characters, growing the room as needed; 0 (nothing added) when no memory could be
+    // had.
     std::streamsize xsputn(const char* znaki, std::streamsize ile) override;
 
 private:
