@@ -7,9 +7,12 @@
 
 namespace {
 
-// "<program>: <plik>: " and the reason, when the table gives one, with its "; ".
+// "<program>: <plik>: ", the start of every message.
+void Naglowek(const char* program, const char* plik) { std::cerr << program << ": " << plik << ": "; }
+
+// The start of a message and the reason, when the table gives one, with its "; ".
 void Naglowek_bledu(const Tablica_obiektow& tablica, const char* program, const char* plik) {
-    std::cerr << program << ": " << plik << ": ";
+    Naglowek(program, plik);
     const char* powod = tablica.Podaj_powod();
     if (powod != nullptr && powod[0] != '\0') {
         std::cerr << powod << "; ";
@@ -28,7 +31,7 @@ int Wczytaj_zglaszajac(Tablica_obiektow& tablica, const char* program, const cha
     const std::int32_t umieszczone = tablica.Podaj_umieszczone();
     const std::int32_t porzucone = tablica.Podaj_porzucone_powiazania();
     if (umieszczone < wpisy || porzucone > 0) {
-        std::cerr << program << ": " << plik << ": ";
+        Naglowek(program, plik);
         if (umieszczone < wpisy) {
             std::cerr << umieszczone << " of " << wpisy << (wpisy == 1 ? " entry" : " entries") << " loaded";
             if (porzucone > 0) {

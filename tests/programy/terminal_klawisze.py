@@ -141,9 +141,15 @@ def main():
     return 0
 
 
-if __name__ == "__main__":
+def uruchom_skrypt(glowna):
+    """Runs a driver's main function as the script's whole work: its result is the exit status,
+    and a Blad it raises is printed as the failure with status 1."""
     try:
-        sys.exit(main())
+        sys.exit(glowna())
     except Blad as e:
         print("FAIL:", e, file=sys.stderr)
         sys.exit(1)
+
+
+if __name__ == "__main__":
+    uruchom_skrypt(main)

@@ -18,7 +18,7 @@ import sys
 import termios
 import time
 
-from terminal_klawisze import Blad, CISZA, LIMIT_KROKU, czytaj, echo_wylaczone, zakonczony
+from terminal_klawisze import Blad, CISZA, LIMIT_KROKU, czytaj, echo_wylaczone, uruchom_skrypt, zakonczony
 
 PRZYPADKI = [
     ("Ctrl-C", signal.SIGINT, b"\x03"),
@@ -115,8 +115,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except Blad as e:
-        print("FAIL:", e, file=sys.stderr)
-        sys.exit(1)
+    uruchom_skrypt(main)
