@@ -61,6 +61,9 @@ PROGRAMY = [
 ]
 # The peer of demo_odczyt, the file it writes and the file it reads, and the program that writes that.
 RYWAL = ("demo_odczyt", "boost_odczyt", "boost2.txt", "boost1.txt", "boost_przygotuj")
+# The bound: a program that makes one C++ stream and ends (bench/strumien_pusty.cpp), timed in
+# every round beside the C floor.
+PUSTY = "strumien_pusty"
 CEL_CZAS_C = 1.10
 CEL_INSTRUKCJE_STRUMIENIE = 1.0
 CEL_PAMIEC_STRUMIENIE = 1.05
@@ -189,6 +192,7 @@ def main():
     build = os.path.abspath(a.build)
     # Everything that runs, in the build: by name.
     zrodla = {"szczyt_pamieci": os.path.join(build, "bench", "szczyt_pamieci"),
+              PUSTY: os.path.join(build, "bench", PUSTY),
               "pomiary": os.path.join(build, "bench", "pomiary"),
               RYWAL[4]: os.path.join(build, "bench", RYWAL[4])}
     for program, _, _ in PROGRAMY:
@@ -255,9 +259,13 @@ def main():
             # 3. Wall time and peak memory, all of them in turn in every round.
             czasy = {k: [] for k in rodzaje}
             pamiec = {k: [] for k in rodzaje}
+            pusty = []
+            folder_pustego = os.path.join(roboczy, program, PUSTY)
+            os.makedirs(folder_pustego)
             for _ in range(a.rundy):
                 for k in rodzaje:
                     czasy[k].append(Uruchom(sciezki[k], foldery[k]))
+                pusty.append(Uruchom(kopie[PUSTY], folder_pustego))
                 for k in rodzaje:
                     pamiec[k].append(Pamiec(sciezki[k], foldery[k], pomocnik))
 
@@ -269,6 +277,7 @@ def main():
                 "czas": {k: statistics.median(v) for k, v in czasy.items()},
                 "iloraz_czasu": {k: statistics.median(p / c for p, c in zip(czasy["program"], czasy[k]))
                                  for k in rodzaje},
+                "iloraz_pustego": statistics.median(p / c for p, c in zip(pusty, czasy["c"])),
                 "instrukcje": instrukcje,
                 "pamiec": {k: statistics.median(v) for k, v in pamiec.items()},
             }
@@ -300,6 +309,8 @@ def main():
         Cel("%s peak memory / stream floor" % w["program"], w["iloraz_pamieci"]["strumienie"], CEL_PAMIEC_STRUMIENIE)
     print("(stream floor wall time, median ms: %s)" % ", ".join(
         "%s %.3f" % (w["program"], w["czas"]["strumienie"] * 1e3) for w in wyniki))
+    print("(a program that makes one C++ stream and ends, %s: %s the C floor's wall time, in the rounds of %s)" % (
+        PUSTY, " and ".join("%.2fx" % w["iloraz_pustego"] for w in wyniki), " and ".join(w["program"] for w in wyniki)))
 
     r = next(w for w in wyniki if w["program"] == RYWAL[0])
     print()

@@ -1,7 +1,6 @@
 #include "format_tekstu/Format_obiektow.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <initializer_list>
@@ -26,7 +25,10 @@ using Znaki = std::char_traits<char>;
 
 bool Koniec(std::streambuf* bufor) { return Znaki::eq_int_type(bufor->sgetc(), Znaki::eof()); }
 
-bool Bialy(int znak) { return std::isspace(static_cast<unsigned char>(znak)) != 0; }
+// White space of the file: the six white-space characters of the "C" locale, whatever locale the
+// program has chosen, so that a file reads the same everywhere (and no library call is made per
+// character).
+bool Bialy(int znak) { return znak == ' ' || (znak >= '\t' && znak <= '\r'); }
 
 // The length of the start of `tekst` that runs up to the character `stop` (not included), at most
 // `limit` characters.
@@ -37,6 +39,21 @@ std::size_t Do_znaku(std::string_view tekst, char stop, std::size_t limit) {
     }
     const void* znaleziony = std::memchr(tekst.data(), stop, limit);
     return znaleziony != nullptr ? static_cast<std::size_t>(static_cast<const char*>(znaleziony) - tekst.data()) : limit;
+}
+
+// From position `od` on: the position of the first character that is not white space, and of
+// the first that is (the text's length when there is none).
+std::size_t Po_bialych(std::string_view tekst, std::size_t od) {
+    while (od < tekst.size() && Bialy(tekst[od])) {
+        ++od;
+    }
+    return od;
+}
+std::size_t Do_bialego(std::string_view tekst, std::size_t od) {
+    while (od < tekst.size() && !Bialy(tekst[od])) {
+        ++od;
+    }
+    return od;
 }
 
 // Reads characters into tekst until the character `stop` (left unread), the end of the input or
@@ -80,7 +97,7 @@ void Pomin_linie(std::streambuf* bufor) {
 // character is not examined; the name runs up to the next ">", to DL_NAZWY - 1 characters or to
 // the end of the text, and it is compared as a C string (it ends at a zero character, should the
 // text hold one); a match also takes the character after the name (the ">"), when there is one.
-std::size_t Dlugosc_etykiety(std::string_view tekst, std::string_view etykieta) {
+[[gnu::noinline]] std::size_t Dlugosc_etykiety_ogolnie(std::string_view tekst, std::string_view etykieta) {
     if (tekst.empty()) {
         return 0;
     }
@@ -98,6 +115,22 @@ std::size_t Dlugosc_etykiety(std::string_view tekst, std::string_view etykieta) 
         nazwa = Do_znaku(po, '>', limit);  // the name ends at the zero, but the reader takes it to the ">"
     }
     return 1 + nazwa + (nazwa < po.size() ? 1 : 0);
+}
+
+// The same, the usual case (the whole name and its ">" within the text and the name's limit)
+// compared in place, anything else the general way above.
+std::size_t Dlugosc_etykiety(std::string_view tekst, std::string_view etykieta) {
+    const std::size_t dlugosc = etykieta.size();
+    if (dlugosc + 1 < tekst.size() && dlugosc < Format_obiektow::DL_NAZWY - 1) {
+        const char* const nazwa = tekst.data() + 1;
+        if (std::memcmp(nazwa, etykieta.data(), dlugosc) != 0) {
+            return 0;
+        }
+        if (nazwa[dlugosc] == '>') {
+            return dlugosc + 2;
+        }
+    }
+    return Dlugosc_etykiety_ogolnie(tekst, etykieta);
 }
 
 // True when the next tag is etykieta (a name without ">"); nothing is consumed either way.
@@ -206,38 +239,45 @@ void Format_obiektow::Zachowaj_naglowek(std::ostream& plik_wy, const char* etyki
     Pisz(plik_wy, true, "<", Kawalek(etykieta), ">", Kawalek(nazwa));
 }
 
+namespace {
+
+// Room for a 16-bit number in decimal.
+using Cyfry = char[8];
+
+// The number in decimal in `cyfry`, as a piece of a line.
+std::string_view Dziesietnie(std::int16_t liczba, Cyfry& cyfry) {
+    const auto wynik = std::to_chars(cyfry, cyfry + sizeof cyfry, liczba);
+    return {cyfry, static_cast<std::size_t>(wynik.ptr - cyfry)};
+}
+
+}  // namespace
+
 void Format_obiektow::Zachowaj_naglowek_liczby(std::ostream& plik_wy, const char* etykieta, std::int16_t liczba) {
-    char tekst[DL_NAZWY];
-    const auto wynik = std::to_chars(tekst, tekst + DL_NAZWY - 1, liczba);
-    *wynik.ptr = '\0';
-    Zachowaj_naglowek(plik_wy, etykieta, tekst);
+    Cyfry cyfry;
+    Pisz(plik_wy, true, "<", Kawalek(etykieta), ">", Dziesietnie(liczba, cyfry));
 }
 
 void Format_obiektow::Zachowaj_ID(std::ostream& plik_wy, std::int16_t obiekt_ID) {
-    Zachowaj_naglowek_liczby(plik_wy, "id", obiekt_ID);
+    Cyfry cyfry;
+    Pisz(plik_wy, true, "<", "id", ">", Dziesietnie(obiekt_ID, cyfry));
 }
 
 void Format_obiektow::Zachowaj_pierwsza_liczbe(std::ostream& plik_wy, std::int16_t liczba) {
-    char tekst[DL_NAZWY];
-    const auto wynik = std::to_chars(tekst, tekst + DL_NAZWY, liczba);
-    Pisz(plik_wy, true, "<", std::string_view(tekst, static_cast<std::size_t>(wynik.ptr - tekst)));
+    Cyfry cyfry;
+    Pisz(plik_wy, true, "<", Dziesietnie(liczba, cyfry));
 }
 
-void Format_obiektow::Zachowaj_poczatek_def(std::ostream& plik_wy) { Zachowaj_naglowek(plik_wy, "Definicja_obiektu", ""); }
+void Format_obiektow::Zachowaj_poczatek_def(std::ostream& plik_wy) { Pisz(plik_wy, true, "<", "Definicja_obiektu", ">"); }
 
-void Format_obiektow::Zachowaj_koniec_def(std::ostream& plik_wy) { Zachowaj_naglowek(plik_wy, "\\Definicja_obiektu", ""); }
+void Format_obiektow::Zachowaj_koniec_def(std::ostream& plik_wy) { Pisz(plik_wy, true, "<", "\\Definicja_obiektu", ">"); }
 
-std::int16_t Format_obiektow::Odtworz_etykiete_bez_zamkniecia(std::istream& plik_we, std::string_view etykieta) {
-    std::streambuf* bufor = plik_we.rdbuf();
-    if (bufor == nullptr) {
-        return 0;
-    }
-    if (Tekst_w_pamieci* w_pamieci = Tekst_w_pamieci::Z_bufora(bufor)) {
-        const std::size_t dlugosc = Dlugosc_etykiety(w_pamieci->Reszta(), etykieta);
-        w_pamieci->Przesun(dlugosc);
-        return dlugosc > 0 ? 1 : 0;
-    }
-    if (Koniec(bufor)) {
+namespace {
+
+// Odtworz_etykiete on any stream buffer but a text in memory: the tag is read character by
+// character and the buffer is sent back when it does not match. (Kept out of the reader of a
+// text in memory, so that the common way stays short.)
+[[gnu::noinline]] std::int16_t Etykieta_z_bufora(std::streambuf* bufor, std::string_view etykieta) {
+    if (bufor == nullptr || Koniec(bufor)) {
         return 0;
     }
     // A tag that does not match must leave the input as it was, which needs a position to return
@@ -247,14 +287,26 @@ std::int16_t Format_obiektow::Odtworz_etykiete_bez_zamkniecia(std::istream& plik
         return 0;
     }
     bufor->sbumpc();  // the "<" of the tag, not examined
-    char znaki[DL_NAZWY];
-    Czytaj_do(bufor, '>', znaki, DL_NAZWY);
+    char znaki[Format_obiektow::DL_NAZWY];
+    Czytaj_do(bufor, '>', znaki, Format_obiektow::DL_NAZWY);
     if (std::string_view(znaki) == etykieta) {
         bufor->sbumpc();  // the ">"
         return 1;
     }
     bufor->pubseekpos(pozycja, std::ios_base::in);
     return 0;
+}
+
+}  // namespace
+
+std::int16_t Format_obiektow::Odtworz_etykiete_bez_zamkniecia(std::istream& plik_we, std::string_view etykieta) {
+    std::streambuf* bufor = plik_we.rdbuf();
+    if (Tekst_w_pamieci* w_pamieci = Tekst_w_pamieci::Z_bufora(bufor)) {
+        const std::size_t dlugosc = Dlugosc_etykiety(w_pamieci->Reszta(), etykieta);
+        w_pamieci->Przesun(dlugosc);
+        return dlugosc > 0 ? 1 : 0;
+    }
+    return Etykieta_z_bufora(bufor, etykieta);
 }
 
 namespace {
@@ -441,6 +493,18 @@ void Format_obiektow::Odtworz_slowo(std::istream& plik_we, char* tekst, std::siz
     tekst[0] = '\0';
     std::streambuf* bufor = plik_we.rdbuf();
     if (bufor == nullptr) {
+        return;
+    }
+    if (Tekst_w_pamieci* w_pamieci = Tekst_w_pamieci::Z_bufora(bufor)) {
+        const std::string_view reszta = w_pamieci->Reszta();
+        const std::size_t poczatek = Po_bialych(reszta, 0);
+        const std::size_t koniec = Do_bialego(reszta, poczatek);
+        const std::size_t dlugosc = std::min(koniec - poczatek, rozmiar - 1);
+        if (dlugosc > 0) {
+            std::memcpy(tekst, reszta.data() + poczatek, dlugosc);
+        }
+        tekst[dlugosc] = '\0';
+        w_pamieci->Przesun(koniec);
         return;
     }
     while (!Koniec(bufor) && Bialy(bufor->sgetc())) {

@@ -62,6 +62,23 @@ struct Cel {
 
 bool Ten_sam(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// The folder at the path, opened as a path only; -1 with errno on failure.
+int Otworz_jako_folder(const char* folder) { return open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC); }
+
+// The folder named by the first `dlugosc` characters of the path, opened as a path only. (Out of
+// line, as is every path buffer here: a buffer of PATH_MAX characters on the stack of the common
+// way would cost every save a page of memory.)
+[[gnu::noinline]] int Otworz_folder_sciezki(const char* sciezka, std::size_t dlugosc) {
+    char folder[PATH_MAX];
+    if (dlugosc >= sizeof folder) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    std::memcpy(folder, sciezka, dlugosc);
+    folder[dlugosc] = '\0';
+    return Otworz_jako_folder(folder);
+}
+
 // Splits the path into its folder, which is opened, and the last name, copied into cel.nazwa.
 int Otworz_folder(const char* sciezka, Cel& cel) {
     const char* ukosnik = std::strrchr(sciezka, '/');
@@ -74,18 +91,13 @@ int Otworz_folder(const char* sciezka, Cel& cel) {
         return ENAMETOOLONG;
     }
     std::memcpy(cel.nazwa, nazwa, dlugosc + 1);
-    char folder[PATH_MAX] = ".";
-    if (ukosnik == sciezka) {
-        std::strcpy(folder, "/");
-    } else if (ukosnik != nullptr) {
-        const auto dlugosc_folderu = static_cast<std::size_t>(ukosnik - sciezka);
-        if (dlugosc_folderu >= sizeof folder) {
-            return ENAMETOOLONG;
-        }
-        std::memcpy(folder, sciezka, dlugosc_folderu);
-        folder[dlugosc_folderu] = '\0';
+    if (ukosnik == nullptr) {
+        cel.folder.Nadaj(Otworz_jako_folder("."));
+    } else if (ukosnik == sciezka) {
+        cel.folder.Nadaj(Otworz_jako_folder("/"));
+    } else {
+        cel.folder.Nadaj(Otworz_folder_sciezki(sciezka, static_cast<std::size_t>(ukosnik - sciezka)));
     }
-    cel.folder.Nadaj(open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC));
     return cel.folder.Otwarty() ? 0 : errno;
 }
 
@@ -107,6 +119,13 @@ bool Sciezka_deskryptora(int fd, char (&sciezka)[PATH_MAX]) {
     }
     sciezka[dlugosc] = '\0';
     return true;
+}
+
+// Wpis_pliku for the path at which the kernel sees the file open on fd (out of line: the buffer
+// of that path is needed only when a save goes through a link).
+[[gnu::noinline]] bool Wpis_pliku_deskryptora(int fd, Cel& cel) {
+    char sciezka[PATH_MAX];
+    return Sciezka_deskryptora(fd, sciezka) && Wpis_pliku(sciezka, cel);
 }
 
 // Finds the file that `nazwa` leads to, letting the kernel resolve every link on the way (with
@@ -142,11 +161,8 @@ int Znajdz_cel(const char* nazwa, Cel& cel) {
     cel.istnieje = true;
     // The file's own name: the name given, unless that is a link; then the path at which the
     // kernel reports the file it opened.
-    if (!Wpis_pliku(nazwa, cel)) {
-        char sciezka_pliku[PATH_MAX];
-        if (!Sciezka_deskryptora(sciezka.Podaj(), sciezka_pliku) || !Wpis_pliku(sciezka_pliku, cel)) {
-            return BRAK_FOLDERU;
-        }
+    if (!Wpis_pliku(nazwa, cel) && !Wpis_pliku_deskryptora(sciezka.Podaj(), cel)) {
+        return BRAK_FOLDERU;
     }
     // Opened for writing by its own name, no link followed: also the check that the user may write it.
     cel.plik.Nadaj(openat(cel.folder.Podaj(), cel.nazwa, O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));

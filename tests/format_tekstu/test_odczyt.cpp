@@ -63,6 +63,9 @@ TEST(OdtworzEtykiete, DopasowujeDokladnieIPrzywracaPozycjePrzyNiezgodnosci) {
         {"<i>5\n", "id", 0, "<i>5\n"},
         {"Xid>5\n<", "id", 1, "5\n<"},
         {"", "id", 0, ""},
+        {"<id>", "id", 1, ""},
+        {"<idx>5\n", "id", 0, "<idx>5\n"},
+        {"<" + std::string(78, 'x') + ">5", std::string(78, 'x'), 1, "5"},
         // The name ends at the end of the input as at a ">", and compares as a C string.
         {"<id", "id", 1, ""},
         {"<i", "id", 0, "<i"},
@@ -372,6 +375,10 @@ TEST(OdtworzSlowo, CzytaCaleSlowoIZachowujeCoSieMiesci) {
         {"Jan<", "Jan", ""},
         {"", "", ""},
         {" \n\n", "", ""},
+        // White space is the "C" locale's six characters, whatever the locale: a control byte
+        // or a byte above 127 belongs to the word.
+        {"\t\v\f\rab\x01" "c d", "ab\x01", " d"},
+        {"\xA0x y", "\xA0x", " y"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string("wejscie: ") + p.wejscie);
