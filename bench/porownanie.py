@@ -2,8 +2,9 @@
 """Whole-process comparison of the two programs with their floors and with their peer.
 
 For each program (demo_zapis, demo_odczyt) and its two floors (podloga_c_<program>, plain system
-calls; podloga_strumienie_<program>, the standard C++ streams), all static programs that do the
-same observable I/O, and for demo_odczyt also its peer (boost_odczyt: the same job done with
+calls; podloga_strumienie_<program>, the standard C++ streams) and the bound
+(podloga_c_strumien_<program>: the C floor with one C++ stream made at start-up, the least that
+any program of the streams costs), all static programs that do the same observable I/O, and for demo_odczyt also its peer (boost_odczyt: the same job done with
 Boost.Serialization's text archive, on a file that boost_przygotuj writes with the peer's own
 saver before the rounds), this script
 
@@ -23,7 +24,7 @@ saver before the rounds), this script
 
 It prints, for each program, the median over the rounds of the ratio of its wall time to the C
 floor's in the same round, and the ratios of its instructions and of its median peak memory to
-the stream floor's; for demo_odczyt the same three ratios to the peer; for each benchmark the
+the stream floor's, and the bound's wall time to the C floor's; for demo_odczyt the same three ratios to the peer; for each benchmark the
 ratio of the object table's time to the peer's. Then every goal with its figure, met or not met:
 
   each program   wall time at most 1.10x the C floor, instructions at most 1.0x the stream
@@ -61,9 +62,8 @@ PROGRAMY = [
 ]
 # The peer of demo_odczyt, the file it writes and the file it reads, and the program that writes that.
 RYWAL = ("demo_odczyt", "boost_odczyt", "boost2.txt", "boost1.txt", "boost_przygotuj")
-# The bound: a program that makes one C++ stream and ends (bench/strumien_pusty.cpp), timed in
-# every round beside the C floor.
-PUSTY = "strumien_pusty"
+# The bound: the C floor with one C++ stream made at start-up (bench/jeden_strumien.cpp), timed
+# in every round beside the C floor; no program of the streams can be faster.
 CEL_CZAS_C = 1.10
 CEL_INSTRUKCJE_STRUMIENIE = 1.0
 CEL_PAMIEC_STRUMIENIE = 1.05
@@ -77,6 +77,7 @@ def Sciezki(build, program, programy=None):
     sciezki = {
         "program": os.path.join(programy or os.path.join(build, "programy"), program),
         "c": os.path.join(build, "bench", "podloga_c_" + program),
+        "c_strumien": os.path.join(build, "bench", "podloga_c_strumien_" + program),
         "strumienie": os.path.join(build, "bench", "podloga_strumienie_" + program),
     }
     if program == RYWAL[0]:
@@ -192,7 +193,6 @@ def main():
     build = os.path.abspath(a.build)
     # Everything that runs, in the build: by name.
     zrodla = {"szczyt_pamieci": os.path.join(build, "bench", "szczyt_pamieci"),
-              PUSTY: os.path.join(build, "bench", PUSTY),
               "pomiary": os.path.join(build, "bench", "pomiary"),
               RYWAL[4]: os.path.join(build, "bench", RYWAL[4])}
     for program, _, _ in PROGRAMY:
@@ -246,7 +246,7 @@ def main():
             for k in rodzaje:
                 if Czytaj(os.path.join(foldery[k], "wyjscie.txt")) != konsola:
                     sys.exit("%s prints another text than %s" % (zrodla[k + "_" + program], program))
-            for k in ("c", "strumienie"):
+            for k in ("c", "strumienie", "c_strumien"):
                 if Czytaj(os.path.join(foldery[k], plik_wy)) != Czytaj(os.path.join(foldery["program"], plik_wy)):
                     sys.exit("%s writes another %s than %s" % (zrodla[k + "_" + program], plik_wy, program))
             kroki = {k: Kroki_zapisu(sciezki[k], foldery[k], *pliki[k]) for k in rodzaje}
@@ -259,25 +259,21 @@ def main():
             # 3. Wall time and peak memory, all of them in turn in every round.
             czasy = {k: [] for k in rodzaje}
             pamiec = {k: [] for k in rodzaje}
-            pusty = []
-            folder_pustego = os.path.join(roboczy, program, PUSTY)
-            os.makedirs(folder_pustego)
             for _ in range(a.rundy):
                 for k in rodzaje:
                     czasy[k].append(Uruchom(sciezki[k], foldery[k]))
-                pusty.append(Uruchom(kopie[PUSTY], folder_pustego))
                 for k in rodzaje:
                     pamiec[k].append(Pamiec(sciezki[k], foldery[k], pomocnik))
 
             # 4. Instructions, deterministic: one run each.
-            instrukcje = {k: Instrukcje(sciezki[k], foldery[k]) for k in rodzaje if k != "c"}
+            instrukcje = {k: Instrukcje(sciezki[k], foldery[k]) for k in rodzaje if k not in ("c", "c_strumien")}
 
             w = {
                 "program": program,
                 "czas": {k: statistics.median(v) for k, v in czasy.items()},
                 "iloraz_czasu": {k: statistics.median(p / c for p, c in zip(czasy["program"], czasy[k]))
                                  for k in rodzaje},
-                "iloraz_pustego": statistics.median(p / c for p, c in zip(pusty, czasy["c"])),
+                "iloraz_c_strumienia": statistics.median(s / c for s, c in zip(czasy["c_strumien"], czasy["c"])),
                 "instrukcje": instrukcje,
                 "pamiec": {k: statistics.median(v) for k, v in pamiec.items()},
             }
@@ -309,8 +305,8 @@ def main():
         Cel("%s peak memory / stream floor" % w["program"], w["iloraz_pamieci"]["strumienie"], CEL_PAMIEC_STRUMIENIE)
     print("(stream floor wall time, median ms: %s)" % ", ".join(
         "%s %.3f" % (w["program"], w["czas"]["strumienie"] * 1e3) for w in wyniki))
-    print("(a program that makes one C++ stream and ends, %s: %s the C floor's wall time, in the rounds of %s)" % (
-        PUSTY, " and ".join("%.2fx" % w["iloraz_pustego"] for w in wyniki), " and ".join(w["program"] for w in wyniki)))
+    print("(the bound, the C floor with one C++ stream: %s the C floor's wall time)" % ", ".join(
+        "%s %.2fx" % (w["program"], w["iloraz_c_strumienia"]) for w in wyniki))
 
     r = next(w for w in wyniki if w["program"] == RYWAL[0])
     print()
