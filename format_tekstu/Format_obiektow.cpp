@@ -215,14 +215,10 @@ void Pisz(std::ostream& plik_wy, bool wiersz, std::string_view a, std::string_vi
     konsola::Wstaw(plik_wy, tekst, dlugosc, wiersz);
 }
 
-// A text as a piece: a null text is written as an empty one (streaming a null pointer is not
-// defined).
-std::string_view Kawalek(const char* tekst) { return tekst != nullptr ? tekst : ""; }
-
 }  // namespace
 
-void Format_obiektow::Zachowaj_etykiete(std::ostream& plik_wy, const char* etykieta) {
-    Pisz(plik_wy, false, "<", Kawalek(etykieta), ">");
+void Format_obiektow::Pisz_etykiete(std::ostream& plik_wy, std::string_view etykieta) {
+    Pisz(plik_wy, false, "<", etykieta, ">");
 }
 
 void Format_obiektow::Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa) { Pisz(plik_wy, true, Kawalek(nazwa)); }
@@ -235,8 +231,8 @@ void Format_obiektow::Zachowaj_slowo(std::ostream& plik_wy, const char* slowo) {
     }
 }
 
-void Format_obiektow::Zachowaj_naglowek(std::ostream& plik_wy, const char* etykieta, const char* nazwa) {
-    Pisz(plik_wy, true, "<", Kawalek(etykieta), ">", Kawalek(nazwa));
+void Format_obiektow::Pisz_naglowek(std::ostream& plik_wy, std::string_view etykieta, std::string_view nazwa) {
+    Pisz(plik_wy, true, "<", etykieta, ">", nazwa);
 }
 
 namespace {
@@ -252,9 +248,9 @@ std::string_view Dziesietnie(std::int16_t liczba, Cyfry& cyfry) {
 
 }  // namespace
 
-void Format_obiektow::Zachowaj_naglowek_liczby(std::ostream& plik_wy, const char* etykieta, std::int16_t liczba) {
+void Format_obiektow::Pisz_naglowek_liczby(std::ostream& plik_wy, std::string_view etykieta, std::int16_t liczba) {
     Cyfry cyfry;
-    Pisz(plik_wy, true, "<", Kawalek(etykieta), ">", Dziesietnie(liczba, cyfry));
+    Pisz(plik_wy, true, "<", etykieta, ">", Dziesietnie(liczba, cyfry));
 }
 
 void Format_obiektow::Zachowaj_ID(std::ostream& plik_wy, std::int16_t obiekt_ID) {

@@ -44,16 +44,22 @@ public:
     // ends with std::endl. A value that could not be read back as written sets the stream's
     // failbit, so that a save can refuse the text it gathered.
 
-    static void Zachowaj_etykiete(std::ostream& plik_wy, const char* etykieta);  // "<etykieta>", no end of line
+    // "<etykieta>", no end of line. (The three writers of a tag are written here, so that the
+    // length of a name given as a literal is known where it is written.)
+    static void Zachowaj_etykiete(std::ostream& plik_wy, const char* etykieta) { Pisz_etykiete(plik_wy, Kawalek(etykieta)); }
     static void Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa);        // nazwa and end of line
     // A text value that is read back as one word (Odtworz_slowo): the text and the end of line.
     // An empty (or null) text, or one that holds white space, would come back as another value:
     // it sets the stream's failbit.
     static void Zachowaj_slowo(std::ostream& plik_wy, const char* slowo);
     // "<etykieta>", nazwa, the end of line.
-    static void Zachowaj_naglowek(std::ostream& plik_wy, const char* etykieta, const char* nazwa);
+    static void Zachowaj_naglowek(std::ostream& plik_wy, const char* etykieta, const char* nazwa) {
+        Pisz_naglowek(plik_wy, Kawalek(etykieta), Kawalek(nazwa));
+    }
     // "<etykieta>", the number in decimal, the end of line.
-    static void Zachowaj_naglowek_liczby(std::ostream& plik_wy, const char* etykieta, std::int16_t liczba);
+    static void Zachowaj_naglowek_liczby(std::ostream& plik_wy, const char* etykieta, std::int16_t liczba) {
+        Pisz_naglowek_liczby(plik_wy, Kawalek(etykieta), liczba);
+    }
     static void Zachowaj_ID(std::ostream& plik_wy, std::int16_t obiekt_ID);  // "<id>" and the number
     // The first line of an attribute block that opens with a number: "<", the number in decimal,
     // the end of line.
@@ -131,6 +137,12 @@ public:
     static void Pomin_znak(std::istream& plik_we);
 
 private:
+    // A text as a piece of a line: a null text is written as an empty one.
+    static std::string_view Kawalek(const char* tekst) { return tekst != nullptr ? std::string_view(tekst) : std::string_view(); }
+    // The writers of a tag, for names as pieces.
+    static void Pisz_etykiete(std::ostream& plik_wy, std::string_view etykieta);
+    static void Pisz_naglowek(std::ostream& plik_wy, std::string_view etykieta, std::string_view nazwa);
+    static void Pisz_naglowek_liczby(std::ostream& plik_wy, std::string_view etykieta, std::int16_t liczba);
     // Odtworz_etykiete for a name that holds no ">" and no zero character.
     static std::int16_t Odtworz_etykiete_bez_zamkniecia(std::istream& plik_we, std::string_view etykieta);
 };
