@@ -6,7 +6,6 @@
 // sanitizers, a link that a load left inconsistent shows up as an invalid access as soon as an
 // operation or the save follows it.
 #include <cstdint>
-#include <ios>
 
 #include "biblioteka/Tekst.h"
 #include "programy/Operacje_katalogu.h"
@@ -106,7 +105,6 @@ void Operacje(Tablica_obiektow&, int) {
 
 int main() {
     Ignoruj_sygnaly_zapisu();
-    std::ios_base::sync_with_stdio(false);
     // A damaged file that loads nothing is no finding: the status stays 0 for the fuzzer's
     // replays, which count any other status as a failure.
     Skrypt_odczytu(Operacje);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <iostream>
 
 namespace konsola {
 
@@ -65,13 +64,6 @@ std::streamsize Bufor_konsoli::xsputn(const char* znaki, std::streamsize ile) {
         przyjete += kawalek;
     }
     return przyjete;
-}
-
-Wyjscie_konsoli::Wyjscie_konsoli() : poprzedni(std::cout.rdbuf(&bufor)) {}
-
-Wyjscie_konsoli::~Wyjscie_konsoli() {
-    std::cout.flush();
-    std::cout.rdbuf(poprzedni);
 }
 
 }  // namespace konsola

@@ -1,9 +1,10 @@
-// Bufor_konsoli: the stream buffer through which std::cout prints to standard output in the two
-// programs. It holds what is printed until the stream is flushed (the end of every line, every
-// key wait) and then hands it to the system in write calls on the descriptor, as many as a short
-// write or a signal needs; what does not fit in its room is written as soon as the room is full.
-// A write that fails makes the flush fail (the stream goes bad) and drops what was held. It
-// allocates nothing. Wyjscie_konsoli puts one on std::cout for its own life.
+// Bufor_konsoli: the stream buffer through which the two programs print to standard output and
+// standard error (the console streams, Strumienie_konsoli.h). It holds what is printed until the
+// stream is flushed (the end of every line, every key wait) and then hands it to the system in
+// write calls on the descriptor, as many as a short write or a signal needs; what does not fit
+// in its room is written as soon as the room is full. A write that fails makes the flush fail
+// (the stream goes bad) and drops what was held. It allocates nothing. When it ends, it writes
+// what it still holds.
 //
 // The line writers (Wiersz.h) put a whole line straight into its room (Miejsce_na, Dopisane)
 // instead of passing it through the stream's insertions; Z_bufora tells such a buffer from any
@@ -50,22 +51,6 @@ private:
 
     int deskryptor;
     char miejsce[1024];
-};
-
-// While it lives, std::cout prints through a Bufor_konsoli of its own; afterwards std::cout gets
-// its previous buffer back, with everything printed written.
-class Wyjscie_konsoli {
-public:
-    // Puts the buffer on std::cout.
-    Wyjscie_konsoli();
-    // Flushes std::cout and gives it back its previous buffer.
-    ~Wyjscie_konsoli();
-    Wyjscie_konsoli(const Wyjscie_konsoli&) = delete;
-    Wyjscie_konsoli& operator=(const Wyjscie_konsoli&) = delete;
-
-private:
-    Bufor_konsoli bufor;
-    std::streambuf* poprzedni;
 };
 
 }  // namespace konsola

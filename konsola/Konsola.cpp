@@ -1,10 +1,11 @@
 #include "konsola/Konsola.h"
 
 #include <cerrno>
-#include <iostream>
+#include <ostream>
 #include <unistd.h>
 
 #include "konsola/Straz_terminala.h"
+#include "konsola/Strumienie_konsoli.h"
 
 namespace konsola {
 namespace {
@@ -29,12 +30,12 @@ Czekanie biezace_czekanie = Czekaj_domyslnie;
 
 void Wyczysc_ekran() {
     if (isatty(STDOUT_FILENO)) {
-        std::cout << "\033[H\033[2J" << std::flush;
+        Wyjscie() << "\033[H\033[2J" << std::flush;
     }
 }
 
 void Czekaj_na_klawisz() {
-    std::cout.flush();
+    Wyjscie().flush();
     biezace_czekanie();
 }
 

@@ -12,10 +12,11 @@ using Czekanie = void (*)();
 // Clears the screen: writes an escape sequence only when standard output is a terminal, so
 // redirected output stays plain text.
 void Wyczysc_ekran();
-// Runs the current key wait. The real one reads one key without echo from a terminal, one byte
-// from any other input, and returns at once at the end of the input. A terminal always gets back
-// the mode it had before the wait, also when Ctrl-C, SIGQUIT, SIGTERM or SIGHUP ends the program
-// during the wait (the program then ends as that signal ends it: Straz_terminala).
+// Writes what the standard output stream (Wyjscie) holds, then runs the current key wait. The real
+// one reads one key without echo from a terminal, one byte from any other input, and returns at
+// once at the end of the input. A terminal always gets back the mode it had before the wait, also
+// when Ctrl-C, SIGQUIT, SIGTERM or SIGHUP ends the program during the wait (the program then ends
+// as that signal ends it: Straz_terminala).
 void Czekaj_na_klawisz();
 
 // Replaces the key wait; a null pointer restores the real one. Returns the previous function.

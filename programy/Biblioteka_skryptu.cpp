@@ -1,8 +1,9 @@
 #include "programy/Biblioteka_skryptu.h"
 
 #include <cstdint>
-#include <iostream>
+#include <ostream>
 
+#include "konsola/Strumienie_konsoli.h"
 #include "programy/Operacje_katalogu.h"
 #include "programy/Operacje_klientow.h"
 #include "programy/Operacje_wypozyczen.h"
@@ -59,14 +60,14 @@ void Faza_klientow() {
 void Faza_wypozyczen() {
     Wypozycz_zasob(2, "Tytul1");
     Wypozycz_zasob(2, "Tytul2");
-    std::cout << "\nWypozyczenia" << std::endl;
+    konsola::Wyjscie() << "\nWypozyczenia" << std::endl;
     Drukuj_rejestr(Wypozyczenia);
-    std::cout << "\nPozycje" << std::endl;
+    konsola::Wyjscie() << "\nPozycje" << std::endl;
     Drukuj_rejestr(Pozycje);
     Zwroc_zasob(2, 5);
-    std::cout << "\nWypozyczenia po zwrocie" << std::endl;
+    konsola::Wyjscie() << "\nWypozyczenia po zwrocie" << std::endl;
     Drukuj_rejestr(Wypozyczenia);
-    std::cout << "\nPozycje po zwrocie" << std::endl;
+    konsola::Wyjscie() << "\nPozycje po zwrocie" << std::endl;
     Drukuj_rejestr(Pozycje);
 }
 
@@ -74,9 +75,9 @@ void Faza_rezerwacji() {
     // Tytul2 has no free copy; there is no client number 4.
     Wypozycz_zasob_lub_zarezerwuj(4, "Tytul2");
     Wypozycz_zasob_lub_zarezerwuj(3, "Tytul2");
-    std::cout << "\nWypozyczenia\n";
+    konsola::Wyjscie() << "\nWypozyczenia\n";
     Drukuj_rejestr(Wypozyczenia);
-    std::cout << "\nRezerwacje\n";
+    konsola::Wyjscie() << "\nRezerwacje\n";
     Drukuj_rejestr(Rezerwacje);
 }
 

@@ -1,9 +1,10 @@
 #include "programy/Operacje_katalogu.h"
 
-#include <iostream>
 #include <new>
+#include <ostream>
 
 #include "biblioteka/Tekst.h"
+#include "konsola/Strumienie_konsoli.h"
 #include "konsola/Tekst_konsoli.h"
 #include "programy/Operacje_wyszukiwania.h"
 #include "programy/Rejestry.h"
@@ -12,7 +13,7 @@ namespace {
 
 // The name as it was given; a missing one shows as an empty text.
 void Nie_znaleziono(const char* nazwa) {
-    std::cout << "\nNie znaleziono ksiazki o tytule " << konsola::Tekst_konsoli(nazwa) << std::endl;
+    konsola::Wyjscie() << "\nNie znaleziono ksiazki o tytule " << konsola::Tekst_konsoli(nazwa) << std::endl;
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ void Szukaj_wyswietl_zasob(const char* b) {
         Nie_znaleziono(b);
         return;
     }
-    std::cout << "\nZnaleziono ksiazke: \n" << *tytul << "o indeksie: " << ktory << std::endl;
+    konsola::Wyjscie() << "\nZnaleziono ksiazke: \n" << *tytul << "o indeksie: " << ktory << std::endl;
 }
 
 void Zwieksz_zasob(const char* ctytul, std::int16_t numer) {

@@ -1,7 +1,7 @@
 // The catalogue operations on the registers Zasoby and Pozycje. A name longer than a text field
-// holds is taken cut, as a title stores it; a name that is not found is reported on std::cout as
-// it was given, and every other refusal (duplicate, failed allocation, register that cannot grow)
-// is silent.
+// holds is taken cut, as a title stores it; a name that is not found is reported on standard output
+// as it was given, and every other refusal (duplicate, failed allocation, register that cannot
+// grow) is silent.
 #pragma once
 
 #include <cstdint>

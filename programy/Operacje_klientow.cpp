@@ -1,8 +1,9 @@
 #include "programy/Operacje_klientow.h"
 
-#include <iostream>
 #include <new>
+#include <ostream>
 
+#include "konsola/Strumienie_konsoli.h"
 #include "konsola/Tekst_konsoli.h"
 #include "programy/Operacje_wyszukiwania.h"
 #include "programy/Rejestry.h"
@@ -10,7 +11,7 @@
 namespace {
 
 void Pokaz(const TDane_klienta& klient, std::int16_t ktory) {
-    std::cout << "\nZnaleziono klienta: \n" << klient << "o indeksie: " << ktory << std::endl;
+    konsola::Wyjscie() << "\nZnaleziono klienta: \n" << klient << "o indeksie: " << ktory << std::endl;
 }
 
 }  // namespace
@@ -27,7 +28,7 @@ void Szukaj_wyswietl(std::int16_t b) {
     std::int16_t ktory = 0;
     const TDane_klienta* klient = Znajdz_klienta(b, ktory);
     if (klient == nullptr) {
-        std::cout << "\nNie znaleziono klienta o numerze " << b << std::endl;
+        konsola::Wyjscie() << "\nNie znaleziono klienta o numerze " << b << std::endl;
         return;
     }
     Pokaz(*klient, ktory);
@@ -37,7 +38,7 @@ void Szukaj_wyswietl(const char* b) {
     std::int16_t ktory = 0;
     const TDane_klienta* klient = Znajdz_klienta_wg_nazwiska(b, ktory);
     if (klient == nullptr) {
-        std::cout << "\nNie znaleziono klienta o nazwisku " << konsola::Tekst_konsoli(b) << std::endl;
+        konsola::Wyjscie() << "\nNie znaleziono klienta o nazwisku " << konsola::Tekst_konsoli(b) << std::endl;
         return;
     }
     Pokaz(*klient, ktory);

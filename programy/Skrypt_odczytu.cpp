@@ -2,9 +2,10 @@
 // "prob2.txt", prints the five registers, clears them and waits for a key.
 #include "programy/Skrypt_odczytu.h"
 
-#include <iostream>
+#include <ostream>
 
 #include "konsola/Konsola.h"
+#include "konsola/Strumienie_konsoli.h"
 #include "programy/Komunikaty.h"
 #include "programy/Mapa_programu.h"
 #include "programy/Rejestry.h"
@@ -14,15 +15,16 @@
 namespace {
 
 void Drukuj_rejestry() {
-    std::cout << "\nZasoby\n";
+    std::ostream& wyjscie = konsola::Wyjscie();
+    wyjscie << "\nZasoby\n";
     Drukuj_rejestr(Zasoby);
-    std::cout << "\nPozycje\n";
+    wyjscie << "\nPozycje\n";
     Drukuj_rejestr(Pozycje);
-    std::cout << "\nKlienci\n";
+    wyjscie << "\nKlienci\n";
     Drukuj_rejestr(Klienci);
-    std::cout << "\nWypozyczenia\n";
+    wyjscie << "\nWypozyczenia\n";
     Drukuj_rejestr(Wypozyczenia);
-    std::cout << "\nRezerwacje\n";
+    wyjscie << "\nRezerwacje\n";
     Drukuj_rejestr(Rezerwacje);
 }
 

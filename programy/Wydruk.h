@@ -2,11 +2,12 @@
 // (the collection printer), then one end of line.
 #pragma once
 
-#include <iostream>
+#include <ostream>
 
 #include "kolekcje/TKol1.h"
+#include "konsola/Strumienie_konsoli.h"
 
 template <class T>
 void Drukuj_rejestr(const TKol1<T>& k) {
-    std::cout << k << std::endl;
+    konsola::Wyjscie() << k << std::endl;
 }

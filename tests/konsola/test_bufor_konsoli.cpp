@@ -1,6 +1,8 @@
 // The console's stream buffer: what is printed reaches the descriptor at each flush, whole and in
 // order, also when it is larger than the buffer's room; a write the descriptor refuses makes the
-// stream bad. Wyjscie_konsoli puts such a buffer on std::cout for its own life.
+// stream bad. The console's two streams print through such buffers on standard output and
+// standard error: each line as it is ended, standard output before a message, and whatever is
+// still held when the program ends.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -8,12 +10,14 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <iostream>
+#include <ostream>
 #include <string>
 
 #include "konsola/Bufor_konsoli.h"
+#include "konsola/Strumienie_konsoli.h"
 #include "konsola/Wiersz.h"
 #include "wspolne/Deskryptory.h"
+#include "wspolne/Proces.h"
 
 namespace {
 
@@ -99,23 +103,63 @@ TEST(BuforKonsoli, OdrzuconyZapisPsujeStrumien) {
     close(tylko_do_czytania);
 }
 
-TEST(WyjscieKonsoli, StandardoweWyjscieIdziePrzezWlasnyBuforIWraca) {
+// Standard output goes through a console buffer (so that the line writers put whole lines
+// straight into it) and reaches descriptor 1 at every end of line, not before.
+TEST(StrumienieKonsoli, WyjscieDochodziNaDeskryptorJedenPrzyKazdymKoncuWiersza) {
+    std::ostream& wyjscie = konsola::Wyjscie();
+    EXPECT_EQ(&konsola::Wyjscie(), &wyjscie);
+    EXPECT_NE(konsola::Bufor_konsoli::Z_bufora(wyjscie.rdbuf()), nullptr);
     Potok potok;
     ASSERT_GE(potok.konce[1], 0);
-    std::streambuf* przed = std::cout.rdbuf();
-    {
-        const Przekierowanie na_potok(STDOUT_FILENO, potok.konce[1]);
-        ASSERT_TRUE(na_potok.Udane());
-        {
-            const konsola::Wyjscie_konsoli wyjscie;
-            EXPECT_NE(std::cout.rdbuf(), przed);
-            std::cout << "Klienci" << std::endl;
-            EXPECT_EQ(potok.Zawartosc(), "Klienci\n");
-            std::cout << "bez konca linii";
-        }
-        EXPECT_EQ(std::cout.rdbuf(), przed);
-        EXPECT_EQ(potok.Zawartosc(), "bez konca linii");
-    }
+    const Przekierowanie na_potok(STDOUT_FILENO, potok.konce[1]);
+    ASSERT_TRUE(na_potok.Udane());
+    wyjscie << "Klienci" << std::endl;
+    EXPECT_EQ(potok.Zawartosc(), "Klienci\n");
+    wyjscie << "\nZasoby\n";
+    EXPECT_EQ(potok.Zawartosc(), "");
+    konsola::Wypisz_wiersz(wyjscie, "Tytul: ", "Tytul1");
+    EXPECT_EQ(potok.Zawartosc(), "\nZasoby\nTytul: Tytul1\n");
+    EXPECT_TRUE(wyjscie.good());
+}
+
+// A message reaches descriptor 2 whole when it is ended; before its first character, what
+// standard output holds is written, so that on one terminal the two keep their order.
+TEST(StrumienieKonsoli, KomunikatDochodziCalyPoTymCoTrzymaWyjscie) {
+    Potok wyjscie;
+    Potok bledy;
+    ASSERT_GE(wyjscie.konce[1], 0);
+    ASSERT_GE(bledy.konce[1], 0);
+    const Przekierowanie na_wyjscie(STDOUT_FILENO, wyjscie.konce[1]);
+    const Przekierowanie na_bledy(STDERR_FILENO, bledy.konce[1]);
+    ASSERT_TRUE(na_wyjscie.Udane() && na_bledy.Udane());
+    konsola::Wyjscie() << "\nZasoby\n";
+    konsola::Bledy() << "demo_odczyt: " << "prob1.txt: ";
+    EXPECT_EQ(wyjscie.Zawartosc(), "\nZasoby\n");
+    konsola::Bledy() << std::int16_t{17} << " of " << std::int16_t{19} << " entries loaded" << std::endl;
+    EXPECT_EQ(bledy.Zawartosc(), "demo_odczyt: prob1.txt: 17 of 19 entries loaded\n");
+    EXPECT_TRUE(konsola::Bledy().good());
+}
+
+// What either stream still holds when the program ends is written then.
+TEST(StrumienieKonsoli, CoStrumienieTrzymajaDochodziNaKoncuProgramu) {
+    Potok wyjscie;
+    Potok bledy;
+    ASSERT_GE(wyjscie.konce[1], 0);
+    ASSERT_GE(bledy.konce[1], 0);
+    const Wynik_dziecka wynik = W_osobnym_procesie(
+        [&]() -> std::string {
+            if (dup2(wyjscie.konce[1], STDOUT_FILENO) < 0 || dup2(bledy.konce[1], STDERR_FILENO) < 0) {
+                return "dup2 failed";
+            }
+            // The message first: printing it writes what standard output holds.
+            konsola::Bledy() << "komunikat bez konca";
+            konsola::Wyjscie() << "bez konca linii";
+            return {};
+        },
+        60, Koniec_dziecka::jak_program);
+    EXPECT_TRUE(wynik.Poprawny()) << wynik.opis;
+    EXPECT_EQ(wyjscie.Zawartosc(), "bez konca linii");
+    EXPECT_EQ(bledy.Zawartosc(), "komunikat bez konca");
 }
 
 }  // namespace

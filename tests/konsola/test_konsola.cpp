@@ -14,12 +14,12 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
-#include <iostream>
 #include <sstream>
 #include <string>
 
 #include "wspolne/Deskryptory.h"
 #include "konsola/Konsola.h"
+#include "konsola/Strumienie_konsoli.h"
 #include "konsola/Tekst_konsoli.h"
 #include "wspolne/Straz_czekania.h"
 
@@ -80,7 +80,7 @@ TEST(Konsola, CzyszczenieEkranuNicNiePiszePozaTerminalem) {
         Przekierowanie wyjscie(STDOUT_FILENO, cel);
         ASSERT_TRUE(wyjscie.Udane());
         konsola::Wyczysc_ekran();
-        std::cout << "tekst";  // shows that the redirection itself works
+        konsola::Wyjscie() << "tekst";  // shows that the redirection itself works
     }
     close(potok[1]);
 
@@ -161,7 +161,7 @@ TEST(Konsola, CzekanieNajpierwOproznaBuforWyjscia) {
     {
         Przekierowanie wyjscie(STDOUT_FILENO, fileno(plik_wyjscia));
         const Straz_czekania straz(Zmierz_wyjscie);
-        std::cout << "abc";
+        konsola::Wyjscie() << "abc";
         konsola::Czekaj_na_klawisz();
     }
     // What was printed before the wait is visible while the program waits.
@@ -282,7 +282,7 @@ bool Echo_wylaczone(int fd) {
 // the wait returns. With `sterujacy` the terminal becomes its controlling terminal, so that a key
 // typed on the master side (Ctrl-C) reaches it as a signal. It leaves no core file.
 pid_t Czekajacy_proces(const Terminal& terminal, bool sterujacy, bool ignoruj_sighup) {
-    std::cout.flush();
+    Oproznij_strumienie();
     const pid_t pid = fork();
     if (pid != 0) {
         return pid;

@@ -9,12 +9,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <sstream>
 
 #include "biblioteka/Tekst.h"
 #include "konsola/Konsola.h"
+#include "konsola/Strumienie_konsoli.h"
 #include "programy/Rejestry.h"
 #include "programy/Skrypt_odczytu.h"
 #include "trwalosc/Tablica_obiektow.h"
@@ -231,9 +231,9 @@ std::string Wczytaj_jak_demo_odczyt(int* wynik, std::string (*dodatkowe)(const T
     {
         const Przechwyt_wyjscia wydruk;
         const Straz_czekania czekanie(Sprawdz_przy_czekaniu);
-        std::streambuf* const poprzednie_bledy = std::cerr.rdbuf(komunikaty.rdbuf());
+        std::streambuf* const poprzednie_bledy = konsola::Bledy().rdbuf(komunikaty.rdbuf());
         Skrypt_odczytu(Sprawdz_wczytane);
-        std::cerr.rdbuf(poprzednie_bledy);
+        konsola::Bledy().rdbuf(poprzednie_bledy);
     }
     if (wynik != nullptr) {
         *wynik = odczyt.wczytany;

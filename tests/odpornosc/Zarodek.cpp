@@ -4,7 +4,8 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <iostream>
+
+#include "wspolne/Deskryptory.h"
 
 namespace {
 
@@ -79,8 +80,7 @@ Zarodek::Zarodek(const std::string& folder, std::vector<Zadanie> zadania) {
         close(do_zarodka[1]);
         return;
     }
-    std::cout.flush();
-    std::cerr.flush();
+    Oproznij_strumienie();
     pid = fork();
     if (pid == 0) {
         close(do_zarodka[1]);

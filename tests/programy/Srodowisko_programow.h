@@ -1,8 +1,8 @@
-// Helpers of the tests of the programs' shared module: a fixture that captures std::cout, counts
-// the key waits instead of waiting and, at the end of every test, clears the five global
-// registers and gives back the key wait and std::cout; the library state the lending part of
-// the script starts from, made by the script itself; readers of what the registers hold; the texts that titles and clients
-// print.
+// Helpers of the tests of the programs' shared module: a fixture that captures the console's
+// standard output, counts the key waits instead of waiting and, at the end of every test, clears
+// the five global registers and gives back the key wait and the standard output; the library
+// state the lending part of the script starts from, made by the script itself; readers of what
+// the registers hold; the texts that titles and clients print.
 #pragma once
 
 #include <gtest/gtest.h>

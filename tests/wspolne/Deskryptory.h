@@ -1,7 +1,7 @@
 // Standard descriptors and files read through descriptors, for tests of what a program writes
 // and reads below its streams: another file on a standard descriptor for the length of a scope
-// (std::cout is flushed on both sides, so its buffer never crosses the switch), a time limit that
-// ends a test which would otherwise hang on a read, and reading a descriptor to its end.
+// (every output stream is flushed on both sides, so no buffer crosses the switch), a time limit
+// that ends a test which would otherwise hang on a read, and reading a descriptor to its end.
 #pragma once
 
 #include <unistd.h>
@@ -9,16 +9,27 @@
 #include <iostream>
 #include <string>
 
+#include "konsola/Strumienie_konsoli.h"
+
+// Writes what the console's two streams and the test's own standard streams hold, so that none of
+// it is written after a descriptor changes, or twice after a fork.
+inline void Oproznij_strumienie() {
+    konsola::Wyjscie().flush();
+    konsola::Bledy().flush();
+    std::cout.flush();
+    std::cerr.flush();
+}
+
 // Puts another file on a standard descriptor for the length of a scope.
 class Przekierowanie {
 public:
     // From now on descriptor `cel` refers to what `zrodlo` refers to.
     Przekierowanie(int cel_, int zrodlo) : cel(cel_), zapas(dup(cel_)) {
-        std::cout.flush();
+        Oproznij_strumienie();
         dup2(zrodlo, cel);
     }
     ~Przekierowanie() {
-        std::cout.flush();
+        Oproznij_strumienie();
         dup2(zapas, cel);
         close(zapas);
     }

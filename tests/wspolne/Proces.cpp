@@ -7,15 +7,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 #include "wspolne/Deskryptory.h"
 
 namespace proces {
 
 pid_t Rozwidl(int& potok) {
-    std::cout.flush();
-    std::cerr.flush();
+    Oproznij_strumienie();
     std::fflush(nullptr);
     int konce[2];
     if (pipe(konce) != 0) {

@@ -1,10 +1,12 @@
 #include "wspolne/Przechwyt_wyjscia.h"
 
-#include <iostream>
+#include <ostream>
 
-Przechwyt_wyjscia::Przechwyt_wyjscia() : poprzedni(std::cout.rdbuf(bufor.rdbuf())) {}
+#include "konsola/Strumienie_konsoli.h"
 
-Przechwyt_wyjscia::~Przechwyt_wyjscia() { std::cout.rdbuf(poprzedni); }
+Przechwyt_wyjscia::Przechwyt_wyjscia() : poprzedni(konsola::Wyjscie().rdbuf(bufor.rdbuf())) {}
+
+Przechwyt_wyjscia::~Przechwyt_wyjscia() { konsola::Wyjscie().rdbuf(poprzedni); }
 
 std::string Przechwyt_wyjscia::Zabierz() {
     std::string tekst = bufor.str();

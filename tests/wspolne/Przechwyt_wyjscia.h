@@ -1,6 +1,6 @@
-// Captures std::cout for the life of the object: what the code under test prints goes into a
-// buffer of the capture instead of the standard output, and std::cout gets its own buffer back
-// when the capture ends.
+// Captures the console's standard output stream (konsola::Wyjscie) for the life of the object:
+// what the code under test prints goes into a buffer of the capture instead of the standard
+// output, and the stream gets its own buffer back when the capture ends.
 #pragma once
 
 #include <sstream>
