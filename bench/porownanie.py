@@ -259,8 +259,10 @@ def main():
             # 3. Wall time and peak memory, all of them in turn in every round.
             czasy = {k: [] for k in rodzaje}
             pamiec = {k: [] for k in rodzaje}
-            for _ in range(a.rundy):
-                for k in rodzaje:
+            for runda in range(a.rundy):
+                # Each round starts with the next one of them, so that none is always the first
+                # to run after the memory runs and the script's own work between the rounds.
+                for k in rodzaje[runda % len(rodzaje):] + rodzaje[:runda % len(rodzaje)]:
                     czasy[k].append(Uruchom(sciezki[k], foldery[k]))
                 for k in rodzaje:
                     pamiec[k].append(Pamiec(sciezki[k], foldery[k], pomocnik))
