@@ -123,9 +123,9 @@ public:
     // digits, a value out of range, the end of the input, a stream that is not good) the
     // variable keeps its value, the result is false and the stream stays readable.
     static bool Odtworz_liczbe(std::istream& plik_we, std::int16_t& wartosc);
-    // An attribute word, taken after skipping white space up to the next white space: the whole
-    // word is consumed and its first rozmiar - 1 characters are kept; at the end of the input the
-    // text is empty.
+    // An attribute word, taken after skipping white space up to the next white space (white space
+    // is the "C" locale's six characters, in any locale): the whole word is consumed and its first
+    // rozmiar - 1 characters are kept; at the end of the input the text is empty.
     static void Odtworz_slowo(std::istream& plik_we, char* tekst, std::size_t rozmiar);
     // The same into an array, whose size is rozmiar.
     template <std::size_t N>
