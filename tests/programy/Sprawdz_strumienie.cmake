@@ -13,5 +13,8 @@ if(NOT wynik EQUAL 0)
   message(FATAL_ERROR "${NM} ${PROGRAM} failed: ${bledy}")
 endif()
 if(symbole MATCHES "[^\n]*ios_base4Init[^\n]*")
-  message(FATAL_ERROR "${PROGRAM} carries the standard streams: ${CMAKE_MATCH_0}")
+  # The finding on one line as it is (an error message would be wrapped at the width of the
+  # path), then the failure.
+  message(NOTICE "${PROGRAM} carries the standard streams: ${CMAKE_MATCH_0}")
+  message(FATAL_ERROR "the standard streams are linked in")
 endif()
