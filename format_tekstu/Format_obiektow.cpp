@@ -56,6 +56,13 @@ std::size_t Do_bialego(std::string_view tekst, std::size_t od) {
     return od;
 }
 
+// Consumes the white space the buffer stands on.
+void Pomin_biale(std::streambuf* bufor) {
+    while (!Koniec(bufor) && Bialy(bufor->sgetc())) {
+        bufor->sbumpc();
+    }
+}
+
 // Reads characters into tekst until the character `stop` (left unread), the end of the input or
 // rozmiar - 1 characters; terminates the text and returns its length.
 std::size_t Czytaj_do(std::streambuf* bufor, char stop, char* tekst, std::size_t rozmiar) {
@@ -341,10 +348,7 @@ void Czytaj_wartosc(std::istream& plik_we, char* nazwa) {
 // A decimal integer at the start of the text, as Na_liczbe converts it; the text ends at its
 // end or at a zero character.
 std::int16_t Liczba_z(std::string_view tekst) {
-    std::size_t i = 0;
-    while (i < tekst.size() && Bialy(tekst[i])) {
-        ++i;
-    }
+    std::size_t i = Po_bialych(tekst, 0);
     const bool ujemna = i < tekst.size() && tekst[i] == '-';
     if (i < tekst.size() && (tekst[i] == '-' || tekst[i] == '+')) {
         ++i;
@@ -453,9 +457,7 @@ bool Format_obiektow::Odtworz_liczbe(std::istream& plik_we, std::int16_t& wartos
         powiazany->flush();
     }
     std::streambuf* bufor = plik_we.rdbuf();
-    while (!Koniec(bufor) && Bialy(bufor->sgetc())) {
-        bufor->sbumpc();
-    }
+    Pomin_biale(bufor);
     if (Koniec(bufor)) {
         return false;
     }
@@ -503,9 +505,7 @@ void Format_obiektow::Odtworz_slowo(std::istream& plik_we, char* tekst, std::siz
         w_pamieci->Przesun(koniec);
         return;
     }
-    while (!Koniec(bufor) && Bialy(bufor->sgetc())) {
-        bufor->sbumpc();
-    }
+    Pomin_biale(bufor);
     std::size_t dlugosc = 0;
     while (!Koniec(bufor) && !Bialy(bufor->sgetc())) {
         const char znak = Znaki::to_char_type(bufor->sbumpc());
