@@ -9,6 +9,7 @@
 #include <cstring>
 #include <exception>
 #include <istream>
+#include <new>
 #include <ostream>
 
 #include "format_tekstu/Format_obiektow.h"
@@ -17,13 +18,55 @@
 #include "trwalosc/Tekst_w_pamieci.h"
 #include "trwalosc/Zapis_pliku.h"
 
+namespace {
+
+const char* const BEZ_MIEJSCA = "the table has no room: a capacity of 1 to 32767 entries, and memory for it, is needed";
+
+}  // namespace
+
+Tablica_obiektow::Tablica_obiektow(std::int16_t _pojemnosc)
+    : id_obiektow(id_wlasne), obiekty(obiekty_wlasne), pominiete_przed(pominiete_wlasne) {
+    if (_pojemnosc >= 1 && _pojemnosc <= MAX_OB) {
+        pojemnosc = _pojemnosc;
+        return;
+    }
+    if (_pojemnosc > MAX_OB) {
+        id_sterty.reset(new (std::nothrow) std::int16_t[static_cast<std::size_t>(_pojemnosc)]);
+        obiekty_sterty.reset(new (std::nothrow) PDC_Obiekt*[static_cast<std::size_t>(_pojemnosc)]);
+        pominiete_sterty.reset(new (std::nothrow) std::int32_t[static_cast<std::size_t>(_pojemnosc)]);
+    }
+    if (id_sterty == nullptr || obiekty_sterty == nullptr || pominiete_sterty == nullptr) {
+        // No room: the capacity 0 refuses every entry, and the table keeps its own arrays, so
+        // that nothing ever points to memory it does not have.
+        id_sterty.reset();
+        obiekty_sterty.reset();
+        pominiete_sterty.reset();
+        Nadaj_powod(BEZ_MIEJSCA);
+        return;
+    }
+    id_obiektow = id_sterty.get();
+    obiekty = obiekty_sterty.get();
+    pominiete_przed = pominiete_sterty.get();
+    pojemnosc = _pojemnosc;
+}
+
+Tablica_obiektow::~Tablica_obiektow() = default;
+
+bool Tablica_obiektow::Bez_miejsca() {
+    if (pojemnosc > 0) {
+        return false;
+    }
+    Nadaj_powod(BEZ_MIEJSCA);
+    return true;
+}
+
 std::int16_t Tablica_obiektow::Zarejestruj_obiekt(std::int16_t obiekt_ID, PDC_Obiekt* pdc_obiekt) {
     const void* obecny = Obiekt_ID(obiekt_ID);
     if (pdc_obiekt != nullptr && obecny == static_cast<const void*>(pdc_obiekt)) {
         return 1;
     }
-    if (pdc_obiekt == nullptr || obecny != nullptr || ile >= MAX_OB) {
-        if (odrzucone < INT16_MAX) {
+    if (pdc_obiekt == nullptr || obecny != nullptr || ile >= pojemnosc) {
+        if (odrzucone < INT32_MAX) {
             ++odrzucone;  // held at the largest count, never wrapped round to none
         }
         return 0;
@@ -93,13 +136,13 @@ void Tablica_obiektow::Odtworz(std::istream& plik_we) {
     wpisy_pliku = 0;
     umieszczone = 0;
     porzucone_powiazania = 0;
-    const std::int16_t przed = odrzucone;
+    const std::int32_t przed = odrzucone;
     Format_obiektow* format = mapa_klas->Podaj_format_tablicy();
     format->Nadaj_obiekt(this);
     format->Odtworz(plik_we, this);
     // The entries that the load could not place are in no register: a later save of the table
     // misses none of the library's objects for them.
-    odrzucone_przy_odczycie = static_cast<std::int16_t>(odrzucone_przy_odczycie + (odrzucone - przed));
+    odrzucone_przy_odczycie += odrzucone - przed;
 }
 
 void Tablica_obiektow::Odtworz_wpis(std::int16_t ID_obiektu, std::int16_t kod_klasy) {
@@ -151,6 +194,9 @@ bool Tablica_obiektow::Wpisy_do_zapisu() {
 }
 
 int Tablica_obiektow::Zapisz_do(std::ostream& plik_wy) {
+    if (Bez_miejsca()) {
+        return 0;
+    }
     if (!Ma_formaty()) {
         Nadaj_powod("the class map has no format for a class of the table");
         return 0;
@@ -184,6 +230,9 @@ const char* const BEZ_MAPY = "no class map with a format for the table";
 
 int Tablica_obiektow::Odczytaj_z(std::istream& plik_we) {
     Nadaj_powod("");
+    if (Bez_miejsca()) {
+        return 0;
+    }
     if (mapa_klas == nullptr || mapa_klas->Podaj_format_tablicy() == nullptr) {
         Nadaj_powod(BEZ_MAPY);
         return 0;
@@ -277,6 +326,9 @@ int Tablica_obiektow::Odczytaj(const char* nazwa) {
     Nadaj_powod("");
     if (nazwa == nullptr || nazwa[0] == '\0') {
         Nadaj_powod_systemu(ENOENT);
+        return 0;
+    }
+    if (Bez_miejsca()) {
         return 0;
     }
     if (mapa_klas == nullptr || mapa_klas->Podaj_format_tablicy() == nullptr) {

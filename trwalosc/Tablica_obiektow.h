@@ -1,10 +1,13 @@
-// The object table: the in-memory index of at most MAX_OB (object id, object) entries, in
-// registration order and with distinct ids, that drives saving and loading a whole graph of
-// persistent objects. It borrows every object and the class map and destroys none of them.
+// The object table: the in-memory index of (object id, object) entries, in registration order
+// and with distinct ids, that drives saving and loading a whole graph of persistent objects. Its
+// capacity is fixed when it is made: MAX_OB entries by default, held in the table itself, or up to
+// MAX_POJEMNOSC, whose room it takes from the heap once, then. It borrows every object and the
+// class map and destroys none of them.
 #pragma once
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 
 #include "kolekcje/PDC_Obiekt.h"
 
@@ -12,13 +15,24 @@ class Mapa_klas;
 
 class Tablica_obiektow {
 public:
-    // The most entries a table holds.
+    // The capacity of the default table, which keeps its entries in itself.
     static constexpr std::int16_t MAX_OB = 100;
+    // The largest capacity: an entry's position is a 16-bit signed integer.
+    static constexpr std::int16_t MAX_POJEMNOSC = INT16_MAX;
 
-    Tablica_obiektow() = default;
+    // An empty table of at most `pojemnosc` entries, 1 to MAX_POJEMNOSC. Up to MAX_OB the table
+    // allocates nothing; a larger one takes all its room from the heap here, without throwing. A
+    // table that cannot have its room (no memory, or a capacity outside 1..MAX_POJEMNOSC) holds
+    // nothing: it refuses every registration, and every save and load, with the reason
+    // Podaj_powod gives from the start.
+    explicit Tablica_obiektow(std::int16_t pojemnosc = MAX_OB);
     Tablica_obiektow(const Tablica_obiektow&) = delete;
     Tablica_obiektow& operator=(const Tablica_obiektow&) = delete;
-    ~Tablica_obiektow() = default;
+    // Releases the room taken from the heap, and nothing else.
+    ~Tablica_obiektow();
+
+    // The most entries the table holds; 0 for a table that could not have its room.
+    std::int16_t Podaj_pojemnosc() const { return pojemnosc; }
 
     // The class map whose formats write and read the objects, and whose hooks create them and
     // mend their links while a file is loaded; borrowed, and null until it is given.
@@ -28,10 +42,10 @@ public:
     // Registers the object under the id. 1 when the object is in the table under that id after the
     // call (also when it already was, as a walk of the graph registers an object again); 0 when
     // the registration is dropped: a null object, another object already holds the id, or the
-    // table is full. Every drop is counted (Podaj_odrzucone).
+    // table is full (or has no room). Every drop is counted (Podaj_odrzucone).
     std::int16_t Zarejestruj_obiekt(std::int16_t obiekt_ID, PDC_Obiekt* pdc_obiekt);
     // The registrations dropped since the table was made.
-    std::int16_t Podaj_odrzucone() const { return odrzucone; }
+    std::int32_t Podaj_odrzucone() const { return odrzucone; }
     // 1 when an entry has this id, else 0.
     std::int16_t Szukaj_ID(std::int16_t obiekt_ID) const;
     // The object of the first entry with this id, as a PDC_Obiekt* converted to void*, or null.
@@ -50,7 +64,7 @@ public:
     // through the class map's table format), then one definition per entry in entry order. The
     // whole text is gathered in memory and handed to Zapis_pliku, which replaces the file whole
     // or leaves it as it was. 1 when the whole file is written and on the disk; 0 when nothing
-    // was written (the previous file, if any, stays as it was): the table has no class map, a
+    // was written (the previous file, if any, stays as it was): the table has no room or no class map, a
     // class code has no format, a registration was dropped (another object held the id, the
     // table was full; the entries that a load could not place do not count, they are in no
     // register), an object has the id -1 (a missing link in the file), a format failed the
@@ -63,7 +77,7 @@ public:
     // own entry (the definition of an entry that gave no object, a class the map does not create
     // or a refused registration, is read and discarded); last the class map's repair hook mends
     // the links of the loaded objects. 1 on success; 0 when the table has no class map, a class
-    // code has no format, or the file cannot be opened or read.
+    // code has no format, the table has no room, or the file cannot be opened or read.
     int Odczytaj(const char* nazwa);
     // Why the last Zapisz or Odczytaj failed, as a short text for a message (a system error's
     // own text, or the table's reason); empty after a success and before the first call.
@@ -101,17 +115,23 @@ private:
     // otherwise records why not.
     bool Wpisy_do_zapisu();
 
-    std::int16_t id_obiektow[MAX_OB] = {};
-    PDC_Obiekt* obiekty[MAX_OB] = {};
+    // True, with the reason recorded, when the table could not have its room.
+    bool Bez_miejsca();
+
+    // The entries: ids and objects in parallel, in registration order, in the table's own
+    // arrays up to MAX_OB entries, else in the room taken from the heap.
+    std::int16_t* id_obiektow;
+    PDC_Obiekt** obiekty;
     // Records why the current save or load fails: a fixed text of the table's, or an errno value.
     void Nadaj_powod(const char* powod);
     void Nadaj_powod_systemu(int numer_bledu);
 
     Mapa_klas* mapa_klas = nullptr;
+    std::int16_t pojemnosc = 0;
     std::int16_t ile = 0;
-    std::int16_t odrzucone = 0;
+    std::int32_t odrzucone = 0;
     // Of those, the drops of entries that a load could not place.
-    std::int16_t odrzucone_przy_odczycie = 0;
+    std::int32_t odrzucone_przy_odczycie = 0;
     const char* powod = "";
     int blad_systemu = 0;
 
@@ -119,9 +139,17 @@ private:
     // there, how many entries just before it gave no object (their definitions come first and
     // are skipped); the entries since the last one that gave an object.
     std::int16_t poczatek_odczytu = 0;
-    std::int32_t pominiete_przed[MAX_OB] = {};
+    std::int32_t* pominiete_przed;
     std::int32_t pominiete = 0;
     std::int32_t wpisy_pliku = 0;
     std::int32_t umieszczone = 0;
     std::int32_t porzucone_powiazania = 0;
+
+    // The room of the default table, and of one too large for it (null for the default one).
+    std::int16_t id_wlasne[MAX_OB] = {};
+    PDC_Obiekt* obiekty_wlasne[MAX_OB] = {};
+    std::int32_t pominiete_wlasne[MAX_OB] = {};
+    std::unique_ptr<std::int16_t[]> id_sterty;
+    std::unique_ptr<PDC_Obiekt*[]> obiekty_sterty;
+    std::unique_ptr<std::int32_t[]> pominiete_sterty;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "wspolne/Klasy_testowe.h"
+#include "wspolne/Straz_przydzialu.h"
 
 namespace {
 
@@ -56,6 +57,111 @@ TEST(TablicaObiektow, PonadStoObiektowNieWchodziDoTablicyAniDoPliku) {
     }
     EXPECT_EQ(wpisy, 100u);
     EXPECT_EQ(definicje, 100u);
+}
+
+// The n-th of a run of distinct ids from both ends of the 16-bit range: -32768, 32767, -32767,
+// 32766, ...; none is -1 or 0 for n below 32768.
+std::int16_t Id_z_krancow(int n) {
+    return static_cast<std::int16_t>(n % 2 == 0 ? INT16_MIN + n / 2 : INT16_MAX - n / 2);
+}
+
+// A table of each capacity takes a register and its elements up to exactly its capacity, under
+// ids from both ends of the 16-bit range; the graph it holds (each node linked to one of the
+// other half) saves and loads back whole into a table of the same capacity; once it is full, a
+// new id is refused and an id it holds keeps its first object.
+TEST(TablicaObiektow, TabelaPojemnosciPrzyjmujeZapisujeIOdczytujeDoPelna) {
+    for (const int n : {1, 100, 3000, INT16_MAX}) {
+        SCOPED_TRACE(n);
+        const auto pojemnosc = static_cast<std::int16_t>(n);
+        const int wezlow = pojemnosc - 1;
+        Rejestr<TWezel> wezly;
+        wezly.Nadaj_obiekt_ID(Id_z_krancow(0));
+        for (int i = 0; i < wezlow; ++i) {
+            ASSERT_TRUE(wezly.Dodaj(new TWezel(ID{Id_z_krancow(i + 1)}, static_cast<std::int16_t>(i))));
+        }
+        for (int i = 0; i < wezlow; ++i) {
+            wezly.Element(static_cast<std::int16_t>(i))->nastepny =
+                wezly.Element(static_cast<std::int16_t>((i + wezlow / 2) % wezlow));
+        }
+        Mapa_testowa mapa;
+        Tablica_obiektow tablica(pojemnosc);
+        tablica.Nadaj_mape_klas(&mapa);
+        EXPECT_EQ(tablica.Podaj_pojemnosc(), pojemnosc);
+        wezly.Zarejestruj_w_tablicy(&tablica);
+        ASSERT_EQ(tablica.Podaj_ile(), pojemnosc);
+        EXPECT_EQ(tablica.Podaj_odrzucone(), 0);
+        EXPECT_EQ(tablica.Obiekt_ID(INT16_MIN), static_cast<void*>(&wezly));
+        if (wezlow > 0) {
+            EXPECT_EQ(tablica.Obiekt_klasy<TWezel>(INT16_MAX), wezly.Element(0));
+            EXPECT_EQ(tablica[pojemnosc - 1], wezly.Element(static_cast<std::int16_t>(wezlow - 1)));
+        }
+        std::ostringstream wy;
+        ASSERT_EQ(tablica.Zapisz_do(wy), 1);
+
+        Rejestr<TWezel> wczytane;
+        Mapa_testowa mapa_odczytu(&wczytane);
+        Tablica_obiektow odczytana(pojemnosc);
+        odczytana.Nadaj_mape_klas(&mapa_odczytu);
+        std::istringstream we(wy.str());
+        ASSERT_EQ(odczytana.Odczytaj_z(we), 1);
+        EXPECT_EQ(odczytana.Podaj_umieszczone(), pojemnosc);
+        ASSERT_EQ(wczytane.Podaj_ile(), wezlow);
+        for (std::int16_t i = 0; i < wezlow; ++i) {
+            const TWezel* w = wczytane.Element(i);
+            const TWezel* oryginal = wezly.Element(i);
+            ASSERT_EQ(w->Podaj_obiekt_ID(), oryginal->Podaj_obiekt_ID()) << "wezel " << i;
+            ASSERT_EQ(w->wartosc, oryginal->wartosc) << "wezel " << i;
+            ASSERT_NE(w->nastepny, nullptr) << "wezel " << i;
+            ASSERT_EQ(w->nastepny->Podaj_obiekt_ID(), oryginal->nastepny->Podaj_obiekt_ID()) << "wezel " << i;
+        }
+
+        TWezel nowy(ID{0}, 1);
+        TWezel z_tym_samym_id(ID{INT16_MIN}, 2);
+        EXPECT_EQ(tablica.Zarejestruj_obiekt(0, &nowy), 0);
+        EXPECT_EQ(tablica.Zarejestruj_obiekt(INT16_MIN, &z_tym_samym_id), 0);
+        EXPECT_EQ(tablica.Podaj_ile(), pojemnosc);
+        EXPECT_EQ(tablica.Podaj_odrzucone(), 2);
+        EXPECT_EQ(tablica.Szukaj_ID(0), 0);
+        EXPECT_EQ(tablica.Obiekt_ID(INT16_MIN), static_cast<void*>(&wezly));
+    }
+}
+
+// A table that cannot have its room, for want of memory or for a capacity outside 1..32767,
+// refuses every registration, save and load, and says why.
+TEST(TablicaObiektow, TablicaBezMiejscaOdmawiaWszystkiego) {
+    struct Przypadek {
+        const char* opis;
+        std::int16_t pojemnosc;
+        bool bez_pamieci;
+    } przypadki[] = {
+        {"pojemnosc 0", 0, false},
+        {"pojemnosc ujemna", -5, false},
+        {"brak pamieci", 1000, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        std::unique_ptr<Tablica_obiektow> tablica;
+        if (p.bez_pamieci) {
+            const Straz_przydzialu straz;
+            tablica = std::make_unique<Tablica_obiektow>(p.pojemnosc);
+        } else {
+            tablica = std::make_unique<Tablica_obiektow>(p.pojemnosc);
+        }
+        EXPECT_EQ(tablica->Podaj_pojemnosc(), 0);
+        EXPECT_STRNE(tablica->Podaj_powod(), "");
+        Mapa_testowa mapa;
+        tablica->Nadaj_mape_klas(&mapa);
+        TWezel wezel(ID{7}, 1);
+        EXPECT_EQ(tablica->Zarejestruj_obiekt(7, &wezel), 0);
+        EXPECT_EQ(tablica->Podaj_ile(), 0);
+        EXPECT_EQ(tablica->Podaj_odrzucone(), 1);
+        std::ostringstream wy;
+        EXPECT_EQ(tablica->Zapisz_do(wy), 0);
+        EXPECT_EQ(wy.str(), "");
+        std::istringstream we("<Definicja_obiektu>\n");
+        EXPECT_EQ(tablica->Odczytaj_z(we), 0);
+        EXPECT_STRNE(tablica->Podaj_powod(), "");
+    }
 }
 
 TEST(TablicaObiektow, PowtorzonyIdentyfikatorZostawiaPierwszyWpis) {
