@@ -25,7 +25,8 @@ const char* const BEZ_MIEJSCA = "the table has no room: a capacity of 1 to 32767
 }  // namespace
 
 Tablica_obiektow::Tablica_obiektow(std::int16_t _pojemnosc)
-    : id_obiektow(id_wlasne), obiekty(obiekty_wlasne), pominiete_przed(pominiete_wlasne) {
+    : id_obiektow(id_wlasne), obiekty(obiekty_wlasne), pominiete_przed(pominiete_wlasne), indeks(indeks_wlasny) {
+    static_assert(2 * MAX_OB <= SLOTY_WLASNE, "the default table's index must stay at most half full");
     if (_pojemnosc >= 1 && _pojemnosc <= MAX_OB) {
         pojemnosc = _pojemnosc;
         return;
@@ -34,19 +35,24 @@ Tablica_obiektow::Tablica_obiektow(std::int16_t _pojemnosc)
         id_sterty.reset(new (std::nothrow) std::int16_t[static_cast<std::size_t>(_pojemnosc)]);
         obiekty_sterty.reset(new (std::nothrow) PDC_Obiekt*[static_cast<std::size_t>(_pojemnosc)]);
         pominiete_sterty.reset(new (std::nothrow) std::int32_t[static_cast<std::size_t>(_pojemnosc)]);
+        indeks_sterty.reset(new (std::nothrow) std::int16_t[UINT16_MAX + 1]());
     }
-    if (id_sterty == nullptr || obiekty_sterty == nullptr || pominiete_sterty == nullptr) {
+    if (id_sterty == nullptr || obiekty_sterty == nullptr || pominiete_sterty == nullptr || indeks_sterty == nullptr) {
         // No room: the capacity 0 refuses every entry, and the table keeps its own arrays, so
         // that nothing ever points to memory it does not have.
         id_sterty.reset();
         obiekty_sterty.reset();
         pominiete_sterty.reset();
+        indeks_sterty.reset();
         Nadaj_powod(BEZ_MIEJSCA);
         return;
     }
     id_obiektow = id_sterty.get();
     obiekty = obiekty_sterty.get();
     pominiete_przed = pominiete_sterty.get();
+    indeks = indeks_sterty.get();
+    maska = UINT16_MAX;
+    przesuniecie = 0;
     pojemnosc = _pojemnosc;
 }
 
@@ -60,8 +66,20 @@ bool Tablica_obiektow::Bez_miejsca() {
     return true;
 }
 
+std::uint16_t Tablica_obiektow::Szczelina(std::int16_t obiekt_ID) const {
+    // 40503 is odd, so the product taken modulo 2^16 runs over every 16-bit value once; its top
+    // bits spread the consecutive ids of a graph over the slots.
+    const auto mieszanie = static_cast<std::uint16_t>(static_cast<std::uint16_t>(obiekt_ID) * 40503U);
+    auto szczelina = static_cast<std::uint16_t>(mieszanie >> przesuniecie);
+    while (indeks[szczelina] != 0 && id_obiektow[indeks[szczelina] - 1] != obiekt_ID) {
+        szczelina = static_cast<std::uint16_t>((szczelina + 1U) & maska);
+    }
+    return szczelina;
+}
+
 std::int16_t Tablica_obiektow::Zarejestruj_obiekt(std::int16_t obiekt_ID, PDC_Obiekt* pdc_obiekt) {
-    const void* obecny = Obiekt_ID(obiekt_ID);
+    const std::uint16_t szczelina = Szczelina(obiekt_ID);
+    const void* obecny = indeks[szczelina] != 0 ? static_cast<void*>(obiekty[indeks[szczelina] - 1]) : nullptr;
     if (pdc_obiekt != nullptr && obecny == static_cast<const void*>(pdc_obiekt)) {
         return 1;
     }
@@ -74,6 +92,7 @@ std::int16_t Tablica_obiektow::Zarejestruj_obiekt(std::int16_t obiekt_ID, PDC_Ob
     id_obiektow[ile] = obiekt_ID;
     obiekty[ile] = pdc_obiekt;
     ++ile;
+    indeks[szczelina] = ile;
     return 1;
 }
 
@@ -92,12 +111,9 @@ void Tablica_obiektow::Nadaj_powod_systemu(int numer_bledu) {
 std::int16_t Tablica_obiektow::Szukaj_ID(std::int16_t obiekt_ID) const { return Obiekt_ID(obiekt_ID) != nullptr ? 1 : 0; }
 
 void* Tablica_obiektow::Obiekt_ID(std::int16_t obiekt_ID) const {
-    for (std::int16_t i = 0; i < ile; ++i) {
-        if (id_obiektow[i] == obiekt_ID) {
-            return static_cast<void*>(obiekty[i]);
-        }
-    }
-    return nullptr;
+    // Ids are distinct among the entries, so the entry the index holds is the first with the id.
+    const std::int16_t pozycja = indeks[Szczelina(obiekt_ID)];
+    return pozycja != 0 ? static_cast<void*>(obiekty[pozycja - 1]) : nullptr;
 }
 
 PDC_Obiekt* Tablica_obiektow::operator[](int i) const { return i >= 0 && i < ile ? obiekty[i] : nullptr; }

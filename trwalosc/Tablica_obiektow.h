@@ -117,6 +117,9 @@ private:
 
     // True, with the reason recorded, when the table could not have its room.
     bool Bez_miejsca();
+    // The slot of the index that holds the entry of this id, or else the free slot where it would
+    // go; found in constant time (see indeks).
+    std::uint16_t Szczelina(std::int16_t obiekt_ID) const;
 
     // The entries: ids and objects in parallel, in registration order, in the table's own
     // arrays up to MAX_OB entries, else in the room taken from the heap.
@@ -152,4 +155,17 @@ private:
     std::unique_ptr<std::int16_t[]> id_sterty;
     std::unique_ptr<PDC_Obiekt*[]> obiekty_sterty;
     std::unique_ptr<std::int32_t[]> pominiete_sterty;
+
+    // The index of the ids: open addressing over 2^(16 - przesuniecie) slots, each the position of
+    // an entry plus one, or 0 when free. An id's slot is the top bits of its multiplicative hash,
+    // and the next slots on, in turn, when that one holds another id; the index is never more than
+    // half full, so a free slot ends every search. The default table keeps 256 slots in itself; a
+    // larger one has a slot for every 16-bit id, on the heap, where the hash (a bijection of the
+    // 16-bit values) gives every id a slot of its own.
+    static constexpr int SLOTY_WLASNE = 256;
+    std::int16_t* indeks;
+    std::uint16_t maska = SLOTY_WLASNE - 1;
+    int przesuniecie = 8;
+    std::int16_t indeks_wlasny[SLOTY_WLASNE] = {};
+    std::unique_ptr<std::int16_t[]> indeks_sterty;
 };
