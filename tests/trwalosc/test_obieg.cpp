@@ -125,6 +125,55 @@ TEST_F(Obieg, ObiegPrzezStrumienieWPamieci) {
     EXPECT_EQ(ponownie.str(), wy.str());
 }
 
+// A graph of 32 000 objects (16 000 nodes, each linked to one of the other half, and 16 000
+// leaves, each linked to its node) in a table of its size saves to a file, loads back whole into
+// a table of that size and saves again as the same text.
+TEST_F(Obieg, GrafTrzydziestuDwuTysiecyObiektowWracaTakiSam) {
+    constexpr int WEZLY = 16000;
+    Rejestr<TWezel> duze_wezly;
+    Rejestr<TLisc> duze_liscie;
+    for (int i = 0; i < WEZLY; ++i) {
+        ASSERT_TRUE(duze_wezly.Dodaj(new TWezel(static_cast<std::int16_t>(i - WEZLY / 2))));
+    }
+    for (std::int16_t i = 0; i < WEZLY; ++i) {
+        TWezel* wezel = duze_wezly.Element(i);
+        wezel->nastepny = duze_wezly.Element(static_cast<std::int16_t>((i + WEZLY / 2) % WEZLY));
+        ASSERT_TRUE(duze_liscie.Dodaj(new TLisc(i % 2 == 0 ? "parzysty" : "nieparzysty", wezel)));
+    }
+    constexpr auto pojemnosc = static_cast<std::int16_t>(2 * WEZLY + 2);
+    Tablica_obiektow duza(pojemnosc);
+    duza.Nadaj_mape_klas(&mapa);
+    duze_wezly.Zarejestruj_w_tablicy(&duza);
+    duze_liscie.Zarejestruj_w_tablicy(&duza);
+    ASSERT_EQ(duza.Podaj_ile(), pojemnosc);
+    const std::string plik1 = Sciezka("prob1.txt");
+    const std::string plik2 = Sciezka("prob2.txt");
+    ASSERT_EQ(duza.Zapisz(plik1.c_str()), 1) << duza.Podaj_powod();
+
+    Rejestr<TWezel> nowe_wezly;
+    Rejestr<TLisc> nowe_liscie;
+    Mapa_testowa nowa_mapa(&nowe_wezly, &nowe_liscie);
+    Tablica_obiektow wczytana(pojemnosc);
+    wczytana.Nadaj_mape_klas(&nowa_mapa);
+    ASSERT_EQ(wczytana.Odczytaj(plik1.c_str()), 1) << wczytana.Podaj_powod();
+    EXPECT_EQ(wczytana.Podaj_wpisy_pliku(), pojemnosc);
+    EXPECT_EQ(wczytana.Podaj_umieszczone(), pojemnosc);
+    ASSERT_EQ(nowe_wezly.Podaj_ile(), WEZLY);
+    ASSERT_EQ(nowe_liscie.Podaj_ile(), WEZLY);
+    for (std::int16_t i = 0; i < WEZLY; ++i) {
+        const TWezel* wezel = nowe_wezly.Element(i);
+        const TLisc* lisc = nowe_liscie.Element(i);
+        ASSERT_EQ(wezel->Podaj_obiekt_ID(), duze_wezly.Element(i)->Podaj_obiekt_ID()) << "wezel " << i;
+        ASSERT_EQ(wezel->wartosc, duze_wezly.Element(i)->wartosc) << "wezel " << i;
+        ASSERT_EQ(wezel->nastepny, nowe_wezly.Element(static_cast<std::int16_t>((i + WEZLY / 2) % WEZLY))) << "wezel " << i;
+        ASSERT_EQ(lisc->Podaj_obiekt_ID(), duze_liscie.Element(i)->Podaj_obiekt_ID()) << "lisc " << i;
+        ASSERT_STREQ(lisc->slowo, duze_liscie.Element(i)->slowo) << "lisc " << i;
+        ASSERT_EQ(lisc->wezel, wezel) << "lisc " << i;
+    }
+    ASSERT_EQ(wczytana.Zapisz(plik2.c_str()), 1) << wczytana.Podaj_powod();
+    EXPECT_EQ(Czytaj_plik(plik2), Czytaj_plik(plik1));
+}
+
 // Entries that give no object (a class code without a creation case, an id already held, the id
 // -1 that marks no object, a collection the map binds to nothing) have their definitions skipped, so every other object
 // reads the definition of its own entry; the refused duplicate is in no register, the load
