@@ -1,11 +1,12 @@
 /* The C floor of the whole-process comparison: a program that does only what one of the two
  * programs does that can be observed, with plain system calls. It replays the steps recorded
  * from the program (wzorzec.h, made by wzorzec.py): the same bytes to the console and to the
- * output file, in the same writes, the same one-byte key reads from standard input, the same
- * durable save (a temporary file beside the output file with the same permissions, fdatasync,
+ * output file, in the same writes, the same one-byte key reads from standard input and the
+ * same terminal tests and ignored signals, the same durable save (a temporary file beside the output file with the same permissions, fdatasync,
  * the rename over the output file) and, for the load-and-resave program, the input file read
  * first. */
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 struct krok {
@@ -15,6 +16,7 @@ struct krok {
 
 #include "wzorzec.h"
 #include "podloga_trwalosc.h"
+#include "podloga_wywolania.h"
 
 /* Writes the whole of n bytes; 0 when the write failed. */
 static int Pisz(int deskryptor, const char* dane, unsigned n) {
@@ -70,10 +72,21 @@ int main(void) {
                 break;
 #ifdef WZORZEC_PLIK_WE
             case 'W': {
-                static char bufor[65536];
-                const int we = open(WZORZEC_PLIK_WE, O_RDONLY);
+                /* As the program reads it: opened without waiting, its size taken from the open
+                 * descriptor, then read whole in reads of what is left. */
+                static char bufor[1 << 20];
+                struct stat opis;
+                const int we = open(WZORZEC_PLIK_WE, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
                 if (we >= 0) {
-                    while (read(we, bufor, sizeof bufor) > 0) {
+                    if (fstat(we, &opis) == 0 && opis.st_size <= (off_t)sizeof bufor) {
+                        size_t przeczytane = 0;
+                        while (przeczytane < (size_t)opis.st_size) {
+                            const ssize_t n = read(we, bufor + przeczytane, (size_t)opis.st_size - przeczytane);
+                            if (n <= 0) {
+                                break;
+                            }
+                            przeczytane += (size_t)n;
+                        }
                     }
                     close(we);
                 }
@@ -81,7 +94,7 @@ int main(void) {
             }
 #endif
             default:
-                if (!Krok_trwalosci(wzorzec_kroki[i].rodzaj, n, wy)) {
+                if (!Krok_wywolania(wzorzec_kroki[i].rodzaj, n) || !Krok_trwalosci(wzorzec_kroki[i].rodzaj, n, wy)) {
                     return 1;
                 }
                 break;

@@ -2,7 +2,8 @@
 // (podloga.c), done through the standard streams that the programs use. Every flushed piece of
 // console output is one insertion into std::cout ended by std::endl, every piece of the output
 // file one insertion into a std::ofstream ended by std::endl, the input file is read whole
-// through a std::ifstream, and a key is one byte read from standard input. A stream gives no
+// through a std::ifstream, and a key is one byte read from standard input; the terminal tests and
+// ignored signals are the program's own calls (podloga_wywolania.h). A stream gives no
 // descriptor to flush to the disk, so a durable save opens the temporary file first with
 // mkstemp, as the programs do, writes it through a std::ofstream on its name and flushes and
 // renames it through that descriptor.
@@ -21,6 +22,7 @@ struct krok {
 
 #include "wzorzec.h"
 #include "podloga_trwalosc.h"
+#include "podloga_wywolania.h"
 
 namespace {
 
@@ -85,7 +87,7 @@ int main() {
                 if (k.rodzaj == 'S') {
                     wy.flush();  // what the stream holds reaches the file before the flush to the disk
                 }
-                if (!Krok_trwalosci(k.rodzaj, k.dlugosc, deskryptor)) {
+                if (!Krok_wywolania(k.rodzaj, k.dlugosc) || !Krok_trwalosci(k.rodzaj, k.dlugosc, deskryptor)) {
                     return 1;
                 }
                 break;

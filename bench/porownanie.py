@@ -1,36 +1,49 @@
 #!/usr/bin/env python3
-"""Whole-process comparison of the two programs with their floors and with their peer.
+"""Whole-process comparison of the two programs with their bound, their floors and their peer,
+and of the object table's saves and loads at 100 to 32 000 objects with the peer's.
 
 For each program (demo_zapis, demo_odczyt) and its two floors (podloga_c_<program>, plain system
 calls; podloga_strumienie_<program>, the standard C++ streams) and the bound
 (podloga_c_strumien_<program>: the C floor with one C++ stream made at start-up, the least that
-any program of the streams costs), all static programs that do the same observable I/O, and for demo_odczyt also its peer (boost_odczyt: the same job done with
-Boost.Serialization's text archive, on a file that boost_przygotuj writes with the peer's own
-saver before the rounds), this script
+any program of the streams costs), all static programs that do the same observable I/O, and for
+demo_odczyt also its peer (boost_odczyt: the same job done with Boost.Serialization's text
+archive, on a file that boost_przygotuj writes with the peer's own saver before the rounds), this
+script
 
   1. copies every program it times to a RAM disk (/dev/shm) and runs the copies there, in working
      folders there too, so that neither the page cache's state of a binary nor a disk's flush
      moves a figure;
   2. checks that the floors write exactly what the program writes, to the console and to the
      file, that the peer prints exactly what demo_odczyt prints, and that all of them save as
-     durably as the program does (the same permissions, fdatasync and rename of a temporary
-     file, the same reading of the input and key reads, under valgrind's system call trace);
+     durably as the program does (the same permissions, flushes and rename of a temporary file,
+     the same reading of the input and key reads, under valgrind's system call trace); and sets
+     the system calls of the floors and the bound beside the program's (after the C library's
+     start-up, leaving out the allocator's and the run-time's locks), which they should match
+     one for one;
   3. runs them in turn, N rounds, each with standard input at the end of the file (/dev/null)
      and standard output to a file, and takes the wall time and the peak resident memory of
      every run;
   4. counts the instructions of one run of each under callgrind;
   5. runs the save and load benchmarks of the full 100-object table beside their peer (Google
-     Benchmark, bench/pomiary_boost.cpp) and takes the median of a few repetitions of each.
+     Benchmark, bench/pomiary_boost.cpp) and takes the median of a few repetitions of each;
+  6. runs the benchmarks of scale (bench/pomiary_skali.cpp: graphs of 1 000, 4 000 and 32 000
+     objects) beside their peer, in a random order of repetitions, and takes their medians.
 
-It prints, for each program, the median over the rounds of the ratio of its wall time to the C
-floor's in the same round, and the ratios of its instructions and of its median peak memory to
-the stream floor's, and the bound's wall time to the C floor's; for demo_odczyt the same three ratios to the peer; for each benchmark the
-ratio of the object table's time to the peer's. Then every goal with its figure, met or not met:
+It prints, for each program, the median over the rounds of the ratio of its wall time to the
+bound's in the same round (and to the C floor's), the ratios of its instructions and of its median
+peak memory to the stream floor's, and the load average before and after its rounds; for
+demo_odczyt the same three ratios to the peer; for each benchmark the ratio of the object table's
+time to the peer's; for each benchmark of scale its time per object at each size, the ratio of
+that at 32 000 to that at 1 000, and its ratio to the peer at each size. Then every goal with its
+figure, met or not met:
 
-  each program   wall time at most 1.10x the C floor, instructions at most 1.0x the stream
-                 floor, peak memory at most 1.05x the stream floor
-  the peer       faster than the peer in every pair (demo_odczyt's wall time and each pair of
-                 benchmarks), demo_odczyt at most 0.8x the peer's instructions
+  each program   wall time at most 1.06x the bound, instructions at most 1.0x the stream floor,
+                 peak memory at most 1.05x the stream floor; the C floor and the bound make its
+                 system calls
+  the peer       faster than the peer in every pair (demo_odczyt's wall time, each pair of
+                 benchmarks, each benchmark of scale at each size), demo_odczyt at most 0.8x the
+                 peer's instructions
+  scale          the cost per object at 32 000 at most 1.25x that at 1 000
 
 A measuring tool, not a test: a goal that is not met does not change the exit status.
 
@@ -42,6 +55,7 @@ Usage: python3 bench/porownanie.py [N] [--build build/bench]
 Needs valgrind (apt-get install valgrind). A developer tool: CI does not run it.
 """
 import argparse
+import collections
 import json
 import os
 import re
@@ -55,6 +69,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import wzorzec  # noqa: E402  (the recorder of the floors: the same reading of a trace)
 
+OPIS = {"c": "the C floor", "c_strumien": "the bound", "strumienie": "the stream floor", "rywal": "the peer"}
 PROGRAMY = [
     # program, the file it writes, the file it reads first (None: none)
     ("demo_zapis", "prob1.txt", None),
@@ -64,13 +79,24 @@ PROGRAMY = [
 RYWAL = ("demo_odczyt", "boost_odczyt", "boost2.txt", "boost1.txt", "boost_przygotuj")
 # The bound: the C floor with one C++ stream made at start-up (bench/jeden_strumien.cpp), timed
 # in every round beside the C floor; no program of the streams can be faster.
-CEL_CZAS_C = 1.10
+CEL_CZAS_GRANICY = 1.06
 CEL_INSTRUKCJE_STRUMIENIE = 1.0
 CEL_PAMIEC_STRUMIENIE = 1.05
 CEL_INSTRUKCJE_RYWALA = 0.8
 # The save and load benchmarks and their peers (the same name with "_boost").
 PARY = ["Zapisz_pamiec", "Zapisz_plik", "Odczytaj_pamiec", "Odczytaj_plik"]
 POWTORZENIA_PAR = 5
+# The benchmarks of scale (bench/pomiary_skali.cpp), each at these graph sizes, beside their
+# peers; the cost per object at the largest size at most CEL_SKALI times that at the smallest.
+SKALA = ["Skala_zapisz_pamiec", "Skala_zapisz_plik", "Skala_odczytaj_pamiec", "Skala_odczytaj_plik"]
+ROZMIARY = [1000, 4000, 32000]
+CEL_SKALI = 1.25
+# Repetitions of each, run in a random order among all of them, so that a change of the machine's
+# load in the course of the run moves every size alike.
+POWTORZENIA_SKALI = 9
+# System calls that are no request of the program's own: the memory of its allocator and the
+# locks of the C++ run-time's one-time set-up.
+POZA_PROGRAMEM = {"brk", "mmap", "munmap", "mremap", "futex"}
 
 
 def Sciezki(build, program, programy=None):
@@ -137,9 +163,25 @@ def Instrukcje(sciezka, folder):
 
 
 def Kroki_zapisu(sciezka, folder, plik_wy, plik_we):
-    """What one run saves besides its bytes (wzorzec.Kroki_trwalosci), from its system call trace."""
+    """What one run saves besides its bytes (wzorzec.Kroki_trwalosci), and the names of the system
+    calls it makes after the C library's start-up (which ends with the mprotect that makes its
+    relocated data read-only), but those of POZA_PROGRAMEM; both from one system call trace."""
     slad = wzorzec.Slad("valgrind", sciezka, folder, os.path.join(folder, "wyjscie.txt"))
-    return wzorzec.Kroki_trwalosci(wzorzec.Kroki(slad, plik_wy, plik_we))
+    nazwy = [n for n, _, _ in wzorzec.Wywolania(slad)]
+    start = nazwy.index("mprotect") + 1 if "mprotect" in nazwy else 0
+    wywolania = [n for n in nazwy[start:] if n not in POZA_PROGRAMEM]
+    return wzorzec.Kroki_trwalosci(wzorzec.Kroki(slad, plik_wy, plik_we)), wywolania
+
+
+def Roznica(wywolania, wzor):
+    """What `wywolania` makes more and less than `wzor`, by system call, as a short text; empty
+    when both are the same calls in the same order."""
+    if wywolania == wzor:
+        return ""
+    wiecej = collections.Counter(wywolania) - collections.Counter(wzor)
+    mniej = collections.Counter(wzor) - collections.Counter(wywolania)
+    czesci = ["+%d %s" % (n, k) for k, n in sorted(wiecej.items())] + ["-%d %s" % (n, k) for k, n in sorted(mniej.items())]
+    return ", ".join(czesci) if czesci else "the same calls in another order"
 
 
 def Czytaj(sciezka):
@@ -176,6 +218,36 @@ def Pary(pomiary, folder):
             if n not in czasy:
                 sys.exit("the benchmark %s gave no figure" % n)
     return czasy
+
+
+def Skala(pomiary, folder):
+    """The median real time in microseconds of each benchmark of SKALA and of its peer at each size
+    of ROZMIARY, by (name, size)."""
+    nazwy = "|".join(SKALA)
+    przebieg = subprocess.run(
+        [pomiary, "--benchmark_filter=^(%s)(_boost)?/" % nazwy, "--benchmark_format=json",
+         "--benchmark_repetitions=%d" % POWTORZENIA_SKALI, "--benchmark_report_aggregates_only=true",
+         "--benchmark_enable_random_interleaving=true", "--benchmark_min_time=0.1"],
+        cwd=folder, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=True)
+    mnoznik = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+    czasy = {}
+    for w in json.loads(przebieg.stdout)["benchmarks"]:
+        if w.get("aggregate_name") == "median":
+            if w.get("error_occurred"):
+                sys.exit("benchmark %s failed: %s" % (w["run_name"], w.get("error_message", "")))
+            nazwa, rozmiar = w["run_name"].rsplit("/", 1)
+            czasy[(nazwa, int(rozmiar))] = w["real_time"] * mnoznik[w["time_unit"]]
+    for nazwa in SKALA:
+        for n in (nazwa, nazwa + "_boost"):
+            for rozmiar in ROZMIARY:
+                if (n, rozmiar) not in czasy:
+                    sys.exit("the benchmark %s/%d gave no figure" % (n, rozmiar))
+    return czasy
+
+
+def Obciazenie():
+    """The load average over 1, 5 and 15 minutes, as a text."""
+    return "%.2f %.2f %.2f" % os.getloadavg()
 
 
 def main():
@@ -249,13 +321,21 @@ def main():
             for k in ("c", "strumienie", "c_strumien"):
                 if Czytaj(os.path.join(foldery[k], plik_wy)) != Czytaj(os.path.join(foldery["program"], plik_wy)):
                     sys.exit("%s writes another %s than %s" % (zrodla[k + "_" + program], plik_wy, program))
-            kroki = {k: Kroki_zapisu(sciezki[k], foldery[k], *pliki[k]) for k in rodzaje}
+            slady = {k: Kroki_zapisu(sciezki[k], foldery[k], *pliki[k]) for k in rodzaje}
+            kroki = {k: v[0] for k, v in slady.items()}
             for k in rodzaje:
                 if kroki[k] != kroki["program"]:
                     sys.exit("%s saves in other steps (%s) than %s (%s)"
                              % (zrodla[k + "_" + program], kroki[k], program, kroki["program"]))
             print("  %-12s %s" % (program, kroki["program"]))
+            # The C floor and the bound, which time the program's system calls, should make
+            # exactly them; the stream floor's streams make their own.
+            roznice = {k: Roznica(slady[k][1], slady["program"][1]) for k in ("c", "c_strumien", "strumienie")}
+            print("  %-12s %d system calls after start-up; beside them %s" % (
+                "", len(slady["program"][1]), "; ".join(
+                    "%s %s" % (OPIS[k], roznice[k] or "the same") for k in ("c", "c_strumien", "strumienie"))))
 
+            obciazenie_przed = Obciazenie()
             # 3. Wall time and peak memory, all of them in turn in every round.
             czasy = {k: [] for k in rodzaje}
             pamiec = {k: [] for k in rodzaje}
@@ -272,6 +352,7 @@ def main():
 
             w = {
                 "program": program,
+                "obciazenie_przed": obciazenie_przed,
                 "czas": {k: statistics.median(v) for k, v in czasy.items()},
                 "iloraz_czasu": {k: statistics.median(p / c for p, c in zip(czasy["program"], czasy[k]))
                                  for k in rodzaje},
@@ -279,12 +360,16 @@ def main():
                 "instrukcje": instrukcje,
                 "pamiec": {k: statistics.median(v) for k, v in pamiec.items()},
             }
+            w["wywolania"] = {k: roznice[k] for k in ("c", "c_strumien")}
+            w["obciazenie"] = Obciazenie()
             w["iloraz_instrukcji"] = {k: instrukcje["program"] / v for k, v in instrukcje.items()}
             w["iloraz_pamieci"] = {k: w["pamiec"]["program"] / v for k, v in w["pamiec"].items()}
             wyniki.append(w)
 
         # 5. The save and load benchmarks beside their peer.
         pary = Pary(kopie["pomiary"], roboczy)
+        skala = Skala(kopie["pomiary"], roboczy)
+        obciazenie_konca = Obciazenie()
 
     cele = []  # (what, ratio, goal, met)
 
@@ -295,16 +380,23 @@ def main():
     print()
     print("%-12s %28s %34s %30s" % ("", "wall time, median ms", "instructions (callgrind)", "peak memory, median KiB"))
     print("%-12s %8s %8s %10s %12s %12s %8s %8s %10s %8s" % (
-        "program", "program", "C floor", "ratio", "program", "stream fl.", "ratio", "program", "stream fl.", "ratio"))
+        "program", "program", "bound", "ratio", "program", "stream fl.", "ratio", "program", "stream fl.", "ratio"))
     for w in wyniki:
         print("%-12s %8.3f %8.3f %10.2f %12d %12d %8.2f %8d %10d %8.2f" % (
-            w["program"], w["czas"]["program"] * 1e3, w["czas"]["c"] * 1e3, w["iloraz_czasu"]["c"],
+            w["program"], w["czas"]["program"] * 1e3, w["czas"]["c_strumien"] * 1e3, w["iloraz_czasu"]["c_strumien"],
             w["instrukcje"]["program"], w["instrukcje"]["strumienie"], w["iloraz_instrukcji"]["strumienie"],
             w["pamiec"]["program"], w["pamiec"]["strumienie"], w["iloraz_pamieci"]["strumienie"]))
-        Cel("%s wall time / C floor" % w["program"], w["iloraz_czasu"]["c"], CEL_CZAS_C)
+        Cel("%s wall time / bound" % w["program"], w["iloraz_czasu"]["c_strumien"], CEL_CZAS_GRANICY)
         Cel("%s instructions / stream floor" % w["program"], w["iloraz_instrukcji"]["strumienie"],
             CEL_INSTRUKCJE_STRUMIENIE)
         Cel("%s peak memory / stream floor" % w["program"], w["iloraz_pamieci"]["strumienie"], CEL_PAMIEC_STRUMIENIE)
+    for w in wyniki:
+        print("(%s: load average %s before its rounds, %s after; the program %.2fx the C floor's wall time;"
+              " system calls beside the program's: the C floor %s, the bound %s)" % (
+                  w["program"], w["obciazenie_przed"], w["obciazenie"], w["iloraz_czasu"]["c"],
+                  w["wywolania"]["c"] or "the same", w["wywolania"]["c_strumien"] or "the same"))
+        cele.append(("%s: the floors make its system calls" % w["program"], 0.0, "the same",
+                     not w["wywolania"]["c"] and not w["wywolania"]["c_strumien"]))
     print("(stream floor wall time, median ms: %s)" % ", ".join(
         "%s %.3f" % (w["program"], w["czas"]["strumienie"] * 1e3) for w in wyniki))
     print("(the bound, the C floor with one C++ stream: %s the C floor's wall time)" % ", ".join(
@@ -331,9 +423,30 @@ def main():
         Cel("%s / %s_boost" % (nazwa, nazwa), iloraz, 1.0, scisle=True)
 
     print()
+    print("Graphs of %s objects (half titles, half copies linked to them; Google Benchmark, median of %d"
+          " repetitions run in random order; ns per object, the ratio of the largest to the smallest, and"
+          " the table's time over the peer's at each size):" % (", ".join("%d" % n for n in ROZMIARY), POWTORZENIA_SKALI))
+    print("%-22s %s %10s   %s" % ("benchmark", " ".join("%9s" % ("ns/ob %d" % n) for n in ROZMIARY),
+                                  "%d/%d" % (ROZMIARY[-1], ROZMIARY[0]),
+                                  " ".join("%9s" % ("peer %d" % n) for n in ROZMIARY)))
+    for nazwa in SKALA:
+        for n in (nazwa, nazwa + "_boost"):
+            na_obiekt = [skala[(n, r)] * 1e3 / r for r in ROZMIARY]
+            iloraz_skali = na_obiekt[-1] / na_obiekt[0]
+            do_rywala = [skala[(nazwa, r)] / skala[(nazwa + "_boost", r)] for r in ROZMIARY]
+            print("%-22s %s %10.2f   %s" % (n, " ".join("%9.1f" % t for t in na_obiekt), iloraz_skali,
+                                           " ".join("%9.2f" % x for x in do_rywala) if n == nazwa else ""))
+            if n == nazwa:
+                Cel("%s per object %d / %d" % (nazwa, ROZMIARY[-1], ROZMIARY[0]), iloraz_skali, CEL_SKALI)
+                for r, x in zip(ROZMIARY, do_rywala):
+                    Cel("%s/%d / peer" % (nazwa, r), x, 1.0, scisle=True)
+    print("(load average at the end: %s)" % obciazenie_konca)
+
+    print()
     print("Goals:")
     for co, iloraz, prog, spelniony in cele:
-        print("  %-44s %6.2f  %-13s %s" % (co, iloraz, prog, "met" if spelniony else "not met"))
+        print("  %-44s %6s  %-13s %s" % (co, "" if prog == "the same" else "%.2f" % iloraz, prog,
+                                         "met" if spelniony else "not met"))
     print("%d of %d goals met" % (sum(1 for c in cele if c[3]), len(cele)))
     return 0
 

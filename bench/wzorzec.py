@@ -6,7 +6,7 @@ The program runs under valgrind's system call trace, with standard input at the 
 and standard output to a file, in a folder where it has run once before: its save replaces the
 file it wrote then, as in every round of the comparison but the first. From the trace come, in order: every write
 to the console (its length: one write is one flush), every write to the output file, every
-one-byte key read, the opening and closing of the output file, the steps that make its save
+one-byte key read, every terminal test (isatty) and every signal's action set, the opening and closing of the output file, the steps that make its save
 durable (the permissions given to a temporary file, the flush of the file to the disk, the
 rename of the temporary file over the output file, the flush of the folder), and the reading
 of the input file. The bytes written come from the output the program left behind. The header
@@ -26,6 +26,7 @@ import sys
 
 WYWOLANIE = re.compile(r"^SYSCALL\[\d+,\d+\]\((\d+)\) sys_(\w+)\s*\( ?(.*?) ?\)(?:\[\w+\])? -->")
 WYNIK = re.compile(r"--> (?:\[\w+(?:-\w+)?\] )?(Success|Failure)\((0x[0-9a-fA-F]+)\)")
+TCGETS = 0x5401  # the ioctl of tcgetattr and isatty
 SCIEZKA = re.compile(r"0x[0-9a-fA-F]+\((.*)\)")
 
 
@@ -64,7 +65,8 @@ def Kroki(slad, plik_wy, plik_we):
     ("O", 0) / ("Z", 0) the first open / the last close of a descriptor on the output file or on
     the temporary file that becomes it, ("M", mode) the permissions given to it, ("S", 0) / ("S", 1) its fdatasync / fsync,
     ("R", 0) the rename of the temporary file over the output file, ("D", 0) a flush of the
-    folder, ("W", 0) the input file read whole."""
+    folder, ("W", 0) the input file read whole, ("T", fd) the terminal test of a descriptor,
+    ("A", signal) a signal's action set."""
     kroki = []
     pliki = {}  # descriptor -> "wy", "we" or "folder"
     for nazwa, argumenty, wynik in Wywolania(slad):
@@ -89,6 +91,10 @@ def Kroki(slad, plik_wy, plik_we):
                 kroki.append(("P", wynik))
         elif nazwa == "read" and int(argumenty[0]) == 0 and int(argumenty[2]) == 1:
             kroki.append(("K", 0))
+        elif nazwa == "ioctl" and int(argumenty[1], 0) == TCGETS:
+            kroki.append(("T", int(argumenty[0])))
+        elif nazwa == "rt_sigaction" and int(argumenty[1], 0) != 0:
+            kroki.append(("A", int(argumenty[0])))
         elif nazwa == "fchmod" and wynik is not None and pliki.get(int(argumenty[0])) == "wy":
             kroki.append(("M", int(argumenty[1])))
         elif nazwa in ("fdatasync", "fsync") and wynik is not None:
@@ -114,8 +120,9 @@ def Kroki_trwalosci(kroki):
     """The steps of `kroki` that make the save durable and the reading of the input, in order, and
     the number of key reads, as a text ("W M S R, 15 key reads"): what two programs that write
     the same bytes must also share to save alike. The opening and closing of files are left out:
-    how many descriptors a save holds, and which it closes last, is its own affair."""
-    inne = [r for r, _ in kroki if r not in "EPKOZ"]
+    how many descriptors a save holds, and which it closes last, is its own affair; so are the
+    terminal tests and the signals, which are no part of a save."""
+    inne = [r for r, _ in kroki if r not in "EPKOZTA"]
     klawisze = sum(1 for r, _ in kroki if r == "K")
     return "%s, %d key reads" % (" ".join(inne), klawisze)
 
