@@ -126,6 +126,33 @@ TEST(TablicaObiektow, TabelaPojemnosciPrzyjmujeZapisujeIOdczytujeDoPelna) {
     }
 }
 
+// Ids that the default table's index would put into one slot, its last (a multiplicative hash
+// of the id, its top 8 bits), so that each takes the next free slot on, round past the end: every
+// one is found, an id of that slot that is not in the table is not, and a second object under an
+// id of the run is refused.
+TEST(TablicaObiektow, IdentyfikatoryJednejSzczelinyIndeksuSaZnajdowane) {
+    std::vector<std::int16_t> id;
+    for (int v = 0; v <= UINT16_MAX && id.size() < Tablica_obiektow::MAX_OB + 1u; ++v) {
+        if (((static_cast<unsigned>(v) * 40503U) & 0xFFFFU) >> 8 == 0xFFU && v != 0xFFFF) {
+            id.push_back(static_cast<std::int16_t>(v - (v > INT16_MAX ? 65536 : 0)));
+        }
+    }
+    ASSERT_EQ(id.size(), Tablica_obiektow::MAX_OB + 1u);
+    std::vector<std::unique_ptr<TWezel>> wezly;
+    Tablica_obiektow tablica;
+    for (std::size_t i = 0; i < Tablica_obiektow::MAX_OB; ++i) {
+        wezly.push_back(std::make_unique<TWezel>(ID{id[i]}, static_cast<std::int16_t>(i)));
+        ASSERT_EQ(tablica.Zarejestruj_obiekt(id[i], wezly.back().get()), 1) << "id " << id[i];
+    }
+    for (std::size_t i = 0; i < Tablica_obiektow::MAX_OB; ++i) {
+        EXPECT_EQ(tablica.Obiekt_ID(id[i]), static_cast<void*>(wezly[i].get())) << "id " << id[i];
+    }
+    EXPECT_EQ(tablica.Szukaj_ID(id[Tablica_obiektow::MAX_OB]), 0);
+    TWezel drugi(ID{id[50]}, 0);
+    EXPECT_EQ(tablica.Zarejestruj_obiekt(id[50], &drugi), 0);
+    EXPECT_EQ(tablica.Obiekt_ID(id[50]), static_cast<void*>(wezly[50].get()));
+}
+
 // A table that cannot have its room, for want of memory or for a capacity outside 1..32767,
 // refuses every registration, save and load, and says why.
 TEST(TablicaObiektow, TablicaBezMiejscaOdmawiaWszystkiego) {
