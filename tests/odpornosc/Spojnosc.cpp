@@ -132,7 +132,7 @@ std::string Niespojnosc(const Tablica_obiektow& tablica) {
     if (!blad.empty()) {
         return blad;
     }
-    if (tablica.Podaj_ile() < 0 || tablica.Podaj_ile() > Tablica_obiektow::MAX_OB) {
+    if (tablica.Podaj_ile() < 0 || tablica.Podaj_ile() > tablica.Podaj_pojemnosc()) {
         return "table count " + std::to_string(tablica.Podaj_ile());
     }
     for (int i = 0; i < tablica.Podaj_ile(); ++i) {
