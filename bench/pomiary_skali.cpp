@@ -93,37 +93,36 @@ void Rozmiary(benchmark::internal::Benchmark* b) {
     b->Arg(1000)->Arg(4000)->Arg(32000)->Unit(benchmark::kMicrosecond);
 }
 
-void Skala_zapisz_pamiec(benchmark::State& stan) {
+// Saves through `zapisz` every iteration; a failed save ends the benchmark.
+template <class Zapis>
+void Skala_zapisz(benchmark::State& stan, Zapis zapisz) {
     Graf_pomiarowy* g = Graf(stan);
     if (g == nullptr) {
         return;
     }
     for (auto _ : stan) {
-        Tekst_do_zapisu tekst;
-        std::ostream plik_wy(&tekst);
-        if (g->tablica.Zapisz_do(plik_wy) != 1) {
+        if (zapisz(*g) != 1) {
             stan.SkipWithError("save failed");
             break;
         }
-        benchmark::DoNotOptimize(tekst.Dlugosc());
     }
     Na_obiekt(stan, *g);
+}
+
+void Skala_zapisz_pamiec(benchmark::State& stan) {
+    Skala_zapisz(stan, [](Graf_pomiarowy& g) {
+        Tekst_do_zapisu tekst;
+        std::ostream plik_wy(&tekst);
+        const int wynik = g.tablica.Zapisz_do(plik_wy);
+        benchmark::DoNotOptimize(tekst.Dlugosc());
+        return wynik;
+    });
 }
 BENCHMARK(Skala_zapisz_pamiec)->Apply(Rozmiary);
 
 void Skala_zapisz_plik(benchmark::State& stan) {
-    Graf_pomiarowy* g = Graf(stan);
-    if (g == nullptr) {
-        return;
-    }
     const std::string plik = Folder_pomiarowy::Wspolny().Sciezka("skala.txt");
-    for (auto _ : stan) {
-        if (g->tablica.Zapisz(plik.c_str()) != 1) {
-            stan.SkipWithError("save failed");
-            break;
-        }
-    }
-    Na_obiekt(stan, *g);
+    Skala_zapisz(stan, [&plik](Graf_pomiarowy& g) { return g.tablica.Zapisz(plik.c_str()); });
 }
 BENCHMARK(Skala_zapisz_plik)->Apply(Rozmiary);
 
@@ -180,37 +179,22 @@ void Skala_odczytaj_plik(benchmark::State& stan) {
 BENCHMARK(Skala_odczytaj_plik)->Apply(Rozmiary);
 
 void Skala_zapisz_pamiec_boost(benchmark::State& stan) {
-    Graf_pomiarowy* g = Graf(stan);
-    if (g == nullptr) {
-        return;
-    }
     std::ostringstream wy;
-    for (auto _ : stan) {
+    Skala_zapisz(stan, [&wy](Graf_pomiarowy& g) {
         wy.str(std::string());
-        if (graf_boost::Zapisz_do(wy, g->graf) != 1) {
-            stan.SkipWithError("save failed");
-            break;
-        }
+        const int wynik = graf_boost::Zapisz_do(wy, g.graf);
         benchmark::DoNotOptimize(wy.tellp());
-    }
-    Na_obiekt(stan, *g);
+        return wynik;
+    });
 }
 BENCHMARK(Skala_zapisz_pamiec_boost)->Apply(Rozmiary);
 
 void Skala_zapisz_plik_boost(benchmark::State& stan) {
-    Graf_pomiarowy* g = Graf(stan);
-    if (g == nullptr) {
-        return;
-    }
     const std::string plik = Folder_pomiarowy::Wspolny().Sciezka("skala_boost.txt");
-    for (auto _ : stan) {
+    Skala_zapisz(stan, [&plik](Graf_pomiarowy& g) {
         std::ostringstream wy;
-        if (graf_boost::Zapisz_do(wy, g->graf) != 1 || Zapisz_trwale(plik.c_str(), wy.view()) != 1) {
-            stan.SkipWithError("save failed");
-            break;
-        }
-    }
-    Na_obiekt(stan, *g);
+        return graf_boost::Zapisz_do(wy, g.graf) == 1 && Zapisz_trwale(plik.c_str(), wy.view()) == 1 ? 1 : 0;
+    });
 }
 BENCHMARK(Skala_zapisz_plik_boost)->Apply(Rozmiary);
 

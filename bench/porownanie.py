@@ -198,13 +198,12 @@ def Ramdysk(sciezka):
         return False
 
 
-def Pary(pomiary, folder):
-    """The median real time in microseconds of each benchmark of PARY and of its peer."""
-    nazwy = "|".join(PARY)
+def Mediany(pomiary, folder, filtr, powtorzenia, *argumenty):
+    """The median real time in microseconds of each benchmark that `filtr` selects, by its run
+    name ("Skala_zapisz_pamiec/1000"), over `powtorzenia` repetitions."""
     przebieg = subprocess.run(
-        [pomiary, "--benchmark_filter=^(%s)(_boost)?$" % nazwy, "--benchmark_format=json",
-         "--benchmark_repetitions=%d" % POWTORZENIA_PAR, "--benchmark_report_aggregates_only=true",
-         "--benchmark_min_time=0.2"],
+        [pomiary, "--benchmark_filter=" + filtr, "--benchmark_format=json",
+         "--benchmark_repetitions=%d" % powtorzenia, "--benchmark_report_aggregates_only=true"] + list(argumenty),
         cwd=folder, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=True)
     mnoznik = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
     czasy = {}
@@ -213,6 +212,12 @@ def Pary(pomiary, folder):
             if w.get("error_occurred"):
                 sys.exit("benchmark %s failed: %s" % (w["run_name"], w.get("error_message", "")))
             czasy[w["run_name"]] = w["real_time"] * mnoznik[w["time_unit"]]
+    return czasy
+
+
+def Pary(pomiary, folder):
+    """The median real time in microseconds of each benchmark of PARY and of its peer."""
+    czasy = Mediany(pomiary, folder, "^(%s)(_boost)?$" % "|".join(PARY), POWTORZENIA_PAR, "--benchmark_min_time=0.2")
     for nazwa in PARY:
         for n in (nazwa, nazwa + "_boost"):
             if n not in czasy:
@@ -223,26 +228,16 @@ def Pary(pomiary, folder):
 def Skala(pomiary, folder):
     """The median real time in microseconds of each benchmark of SKALA and of its peer at each size
     of ROZMIARY, by (name, size)."""
-    nazwy = "|".join(SKALA)
-    przebieg = subprocess.run(
-        [pomiary, "--benchmark_filter=^(%s)(_boost)?/" % nazwy, "--benchmark_format=json",
-         "--benchmark_repetitions=%d" % POWTORZENIA_SKALI, "--benchmark_report_aggregates_only=true",
-         "--benchmark_enable_random_interleaving=true", "--benchmark_min_time=0.1"],
-        cwd=folder, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=True)
-    mnoznik = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
-    czasy = {}
-    for w in json.loads(przebieg.stdout)["benchmarks"]:
-        if w.get("aggregate_name") == "median":
-            if w.get("error_occurred"):
-                sys.exit("benchmark %s failed: %s" % (w["run_name"], w.get("error_message", "")))
-            nazwa, rozmiar = w["run_name"].rsplit("/", 1)
-            czasy[(nazwa, int(rozmiar))] = w["real_time"] * mnoznik[w["time_unit"]]
+    czasy = Mediany(pomiary, folder, "^(%s)(_boost)?/" % "|".join(SKALA), POWTORZENIA_SKALI,
+                    "--benchmark_enable_random_interleaving=true", "--benchmark_min_time=0.1")
+    wyniki = {}
     for nazwa in SKALA:
         for n in (nazwa, nazwa + "_boost"):
             for rozmiar in ROZMIARY:
-                if (n, rozmiar) not in czasy:
+                if "%s/%d" % (n, rozmiar) not in czasy:
                     sys.exit("the benchmark %s/%d gave no figure" % (n, rozmiar))
-    return czasy
+                wyniki[(n, rozmiar)] = czasy["%s/%d" % (n, rozmiar)]
+    return wyniki
 
 
 def Obciazenie():
