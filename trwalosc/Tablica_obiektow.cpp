@@ -188,6 +188,17 @@ int Tablica_obiektow::Odczytaj_z(std::istream& plik_we) {
         Nadaj_powod(BEZ_MAPY);
         return 0;
     }
+    // Any other input is read whole into memory first, as a file is: both passes read one text.
+    if (Tekst_w_pamieci::Z_bufora(plik_we.rdbuf()) == nullptr) {
+        Tekst_w_pamieci tekst;
+        if (plik_we.rdbuf() != nullptr && !tekst.Wczytaj(*plik_we.rdbuf())) {
+            Nadaj_powod_systemu(ENOMEM);
+            return 0;
+        }
+        std::istream w_pamieci(&tekst);
+        const int wynik = Odczytaj_z(w_pamieci);
+        return plik_we.bad() ? (Nadaj_powod("the text could not be read"), 0) : wynik;
+    }
     Odtworz(plik_we);
     // The creation hook may have registered an object whose class has no format: its definition
     // could not be read, so the load stops before the definitions.
