@@ -1,9 +1,5 @@
 #include "trwalosc/Tablica_obiektow.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +9,7 @@
 
 #include "format_tekstu/Format_obiektow.h"
 #include "trwalosc/Mapa_klas.h"
+#include "trwalosc/Odczyt_pliku.h"
 #include "trwalosc/Tekst_do_zapisu.h"
 #include "trwalosc/Tekst_w_pamieci.h"
 #include "trwalosc/Zapis_pliku.h"
@@ -250,40 +247,6 @@ int Tablica_obiektow::Zapisz(const char* nazwa) {
     return 1;
 }
 
-namespace {
-
-// Reads the whole file open as `deskryptor`, whose size is `rozmiar`, into tekst. 0 when it is
-// read, else the errno value of what failed.
-int Wczytaj_tekst(int deskryptor, off_t rozmiar, Tekst_w_pamieci& tekst) {
-    if (static_cast<std::uintmax_t>(rozmiar) > SIZE_MAX) {
-        return ENOMEM;
-    }
-    const auto do_przeczytania = static_cast<std::size_t>(rozmiar);
-    if (!tekst.Przydziel(do_przeczytania)) {
-        return ENOMEM;
-    }
-    // A file that shrinks while it is read gives what it still holds; one that grows, what it
-    // held when it was opened.
-    std::size_t przeczytane = 0;
-    while (przeczytane < do_przeczytania) {
-        const ssize_t n = read(deskryptor, tekst.Miejsce() + przeczytane, do_przeczytania - przeczytane);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return errno;
-        }
-        if (n == 0) {
-            break;
-        }
-        przeczytane += static_cast<std::size_t>(n);
-    }
-    tekst.Nadaj_dlugosc(przeczytane);
-    return 0;
-}
-
-}  // namespace
-
 int Tablica_obiektow::Odczytaj(const char* nazwa) {
     Nadaj_powod("");
     if (nazwa == nullptr || nazwa[0] == '\0') {
@@ -294,33 +257,15 @@ int Tablica_obiektow::Odczytaj(const char* nazwa) {
         Nadaj_powod(BEZ_MAPY);
         return 0;
     }
-    // Opened without waiting, so that a FIFO or a device never blocks the load, and checked on
-    // the open descriptor itself, so that the name cannot be swapped for another file between
-    // the check and the read.
-    const int deskryptor = open(nazwa, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (deskryptor < 0) {
-        Nadaj_powod_systemu(errno);
-        return 0;
-    }
-    struct stat opis {};
-    int blad = fstat(deskryptor, &opis) != 0 ? errno : 0;
-    if (blad == 0 && S_ISDIR(opis.st_mode)) {
-        blad = EISDIR;
-    }
-    const bool zwykly = blad == 0 && S_ISREG(opis.st_mode);
-    // The whole text is read into memory and both passes run on it there: the readers return
-    // to where a tag began whenever it does not match.
+    // The whole text is read into memory and both passes run on it there.
     Tekst_w_pamieci tekst;
-    if (zwykly) {
-        blad = Wczytaj_tekst(deskryptor, opis.st_size, tekst);
-    }
-    close(deskryptor);
-    if (blad != 0) {
-        Nadaj_powod_systemu(blad);
-        return 0;
-    }
-    if (!zwykly) {
-        Nadaj_powod("not a regular file");
+    Odczyt_pliku odczyt;
+    if (odczyt.Odczytaj(nazwa, tekst) != 1) {
+        if (odczyt.Podaj_blad() != 0) {
+            Nadaj_powod_systemu(odczyt.Podaj_blad());
+        } else {
+            Nadaj_powod(odczyt.Podaj_opis());
+        }
         return 0;
     }
     std::istream plik_we(&tekst);
