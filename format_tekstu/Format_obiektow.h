@@ -133,6 +133,9 @@ public:
     static void Odtworz_slowo(std::istream& plik_we, char (&tekst)[N]) {
         Odtworz_slowo(plik_we, tekst, N);
     }
+    // Notes that a value which the definition being read should hold is not in it (a line that
+    // is missing, such as the id line or a link line), so that the load reports the definition.
+    static void Odnotuj_brak(std::istream& plik_we);
     // Reads one character and discards it, whatever it is (nothing at the end of the input); a
     // carriage return directly followed by a line feed counts as one character.
     static void Pomin_znak(std::istream& plik_we);

@@ -82,9 +82,9 @@ bool Czytaj_wartosc(std::string_view& tekst, char* nazwa) {
     return !koniec;
 }
 
-// The class name line: the tag when it is there, then the value.
-std::string_view Nazwa_klasy(std::string_view& tekst) {
-    czytanie::Etykieta(tekst, "Nazwa_klasy");
+// The class name line: the tag when it is there (`bez_etykiety` tells when not), then the value.
+std::string_view Nazwa_klasy(std::string_view& tekst, bool& bez_etykiety) {
+    bez_etykiety = !czytanie::Etykieta(tekst, "Nazwa_klasy");
     return czytanie::Wartosc_bez_konca_linii(tekst);
 }
 
@@ -123,11 +123,12 @@ std::int16_t Format_obiektow::Odtworz_ID(std::istream& plik_we) {
 namespace {
 
 // Reads the tag of a definition's begin or end line when it is there, then one character (the
-// line end) whatever it is. At the start of a definition that the object table bounds, its begin
-// lines have been read already.
+// line end) whatever it is. In a definition that the object table bounds, the table reads its
+// begin lines and its end line: at its start the begin line reads nothing, and the end line never
+// reads anything (what is left is the table's to skip).
 void Linia_definicji(std::istream& plik_we, std::string_view etykieta, bool poczatek) {
     Tekst_w_pamieci::Na_tekscie(plik_we, [&](Tekst_w_pamieci& tekst) {
-        if (poczatek && tekst.Na_poczatku_definicji()) {
+        if (poczatek ? tekst.Na_poczatku() : tekst.W_granicach()) {
             return;
         }
         std::string_view reszta = tekst.Reszta();
@@ -146,17 +147,24 @@ void Format_obiektow::Odtworz_koniec_def(std::istream& plik_we) { Linia_definicj
 
 namespace {
 
-// The value of a class name line into nazwa, a room of DL_NAZWY characters.
+// The value of a class name line into nazwa, a room of DL_NAZWY characters, or nowhere (null).
+// A definition without its class name line misses a value.
 void Czytaj_nazwe_klasy(std::istream& plik_we, char* nazwa) {
+    bool bez_etykiety = false;
     czytanie::Na_widoku(plik_we, [&](std::string_view& tekst) {
         const bool koniec = tekst.empty();
-        const std::string_view wartosc = Nazwa_klasy(tekst);
-        if (!wartosc.empty()) {
-            std::memcpy(nazwa, wartosc.data(), wartosc.size());
+        const std::string_view wartosc = Nazwa_klasy(tekst, bez_etykiety);
+        if (nazwa != nullptr) {
+            if (!wartosc.empty()) {
+                std::memcpy(nazwa, wartosc.data(), wartosc.size());
+            }
+            nazwa[wartosc.size()] = '\0';
         }
-        nazwa[wartosc.size()] = '\0';
         return !koniec;
     });
+    if (bez_etykiety) {
+        Format_obiektow::Odnotuj_brak(plik_we);
+    }
 }
 
 }  // namespace
@@ -171,12 +179,12 @@ std::unique_ptr<char[]> Format_obiektow::Odtworz_nazwe_klasy(std::istream& plik_
 
 void Format_obiektow::Odtworz_nazwe_klasy(std::istream& plik_we, char (&nazwa)[DL_NAZWY]) { Czytaj_nazwe_klasy(plik_we, nazwa); }
 
-void Format_obiektow::Pomin_nazwe_klasy(std::istream& plik_we) {
-    czytanie::Na_widoku(plik_we, [](std::string_view& tekst) {
-        const bool koniec = tekst.empty();
-        Nazwa_klasy(tekst);
-        return !koniec;
-    });
+void Format_obiektow::Pomin_nazwe_klasy(std::istream& plik_we) { Czytaj_nazwe_klasy(plik_we, nullptr); }
+
+void Format_obiektow::Odnotuj_brak(std::istream& plik_we) {
+    if (Tekst_w_pamieci* tekst = Tekst_w_pamieci::Z_bufora(plik_we.rdbuf())) {
+        tekst->Odnotuj_brak();
+    }
 }
 
 void Format_obiektow::Pomin_znak(std::istream& plik_we) { czytanie::Na_widoku(plik_we, czytanie::Znak); }

@@ -6,7 +6,8 @@
 bool Tekst_w_pamieci::Przydziel(std::size_t _rozmiar) {
     setg(nullptr, nullptr, nullptr);
     dlugosc = 0;
-    poczatek_definicji = static_cast<std::size_t>(-1);
+    poczatek_granic = 0;
+    w_granicach = false;
     brak = false;
     policzona_pozycja = 0;
     policzona_linia = 1;
@@ -67,12 +68,17 @@ void Tekst_w_pamieci::Na_kopii(std::streambuf* bufor, void (*czytaj)(Tekst_w_pam
     bufor->pubseekpos(pozycja + off_type(kopia.Pozycja()), std::ios_base::in);
 }
 
-void Tekst_w_pamieci::Nadaj_koniec(std::size_t koniec) {
-    if (koniec > dlugosc) {
-        koniec = dlugosc;
-    }
-    const std::size_t pozycja = Pozycja() < koniec ? Pozycja() : koniec;
-    setg(eback(), eback() + pozycja, eback() + koniec);
+void Tekst_w_pamieci::Nadaj_granice(std::size_t poczatek, std::size_t koniec) {
+    koniec = koniec < dlugosc ? koniec : dlugosc;
+    poczatek = poczatek < koniec ? poczatek : koniec;
+    setg(eback(), eback() + poczatek, eback() + koniec);
+    poczatek_granic = poczatek;
+    w_granicach = true;
+}
+
+void Tekst_w_pamieci::Zdejmij_granice() {
+    setg(eback(), gptr(), eback() + dlugosc);
+    w_granicach = false;
 }
 
 void Tekst_w_pamieci::Przejdz_do(std::size_t pozycja) {

@@ -7,7 +7,7 @@
 // (Reszta) and move on (Przesun) instead of asking for a position and returning to it: a tag that
 // does not match is simply not consumed. Z_bufora tells such a buffer from any other, and
 // Na_tekscie gives a reader the text in memory of any input. The end of what can be read may be
-// moved before the end of the text (Nadaj_koniec): the readers then see a window of the text, as
+// moved before the end of the text (Nadaj_granice): the readers then see a window of the text, as
 // the object table reads each definition inside its own bounds.
 #pragma once
 
@@ -69,10 +69,14 @@ public:
     std::size_t Pozycja() const { return static_cast<std::size_t>(gptr() - eback()); }
     // The whole text, whatever the window.
     std::string_view Calosc() const { return {eback(), dlugosc}; }
-    // Makes the text end for the readers at the position `koniec` (at most the text's length; the
-    // read position is kept within it), or at the text's own end again (Zdejmij_koniec).
-    void Nadaj_koniec(std::size_t koniec);
-    void Zdejmij_koniec() { Nadaj_koniec(dlugosc); }
+    // Bounds the readers to one definition: the read position moves to `poczatek`, and the text
+    // ends for them at `koniec` (both at most the text's length), until Zdejmij_granice. Its
+    // begin lines and its end line are then the object table's to read: the readers of those
+    // lines read nothing at the start (W_granicach and Na_poczatku) and at the end.
+    void Nadaj_granice(std::size_t poczatek, std::size_t koniec);
+    void Zdejmij_granice();
+    bool W_granicach() const { return w_granicach; }
+    bool Na_poczatku() const { return w_granicach && Pozycja() == poczatek_granic; }
     // Moves the read position to `pozycja` (at most the end the readers see).
     void Przejdz_do(std::size_t pozycja);
 
@@ -81,10 +85,6 @@ public:
     // that asking in order reads the text once.
     std::size_t Numer_linii(std::size_t pozycja);
 
-    // The position at which the readers of a definition find its begin line already read (the
-    // object table reads each definition's begin lines itself); none after Przydziel.
-    void Nadaj_poczatek_definicji(std::size_t pozycja) { poczatek_definicji = pozycja; }
-    bool Na_poczatku_definicji() const { return Pozycja() == poczatek_definicji; }
     // Notes that a reader wanted a value where the text (or the window) had ended; Zabraklo tells
     // whether one did since the last Zeruj_braki.
     void Odnotuj_brak() { brak = true; }
@@ -103,7 +103,8 @@ private:
     std::unique_ptr<char[]> tekst;
     std::size_t rozmiar = 0;
     std::size_t dlugosc = 0;
-    std::size_t poczatek_definicji = static_cast<std::size_t>(-1);
+    std::size_t poczatek_granic = 0;
+    bool w_granicach = false;
     bool brak = false;
     // The last position whose line was counted, and its line.
     std::size_t policzona_pozycja = 0;
