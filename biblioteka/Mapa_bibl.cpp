@@ -14,12 +14,16 @@
 Mapa_bibl::Liczniki Mapa_bibl::liczniki;
 
 Mapa_bibl::Mapa_bibl(const Rejestry& _rejestry) : rejestry(_rejestry) {
-    // In ascending class code; the first format that cannot be made ends the list, so the codes
-    // stay gapless and a save or load that needs a missing format is refused by the table.
-    Dodaj_format(new (std::nothrow) Format_tablicy_obiektow) && Dodaj_format(new (std::nothrow) Format_kolekcji) &&
-        Dodaj_format(new (std::nothrow) Format_tytulu) && Dodaj_format(new (std::nothrow) Format_pozycji) &&
-        Dodaj_format(new (std::nothrow) Format_klienta) && Dodaj_format(new (std::nothrow) Format_wypozyczenia) &&
-        Dodaj_format(new (std::nothrow) Format_rezerwacji);
+    // Each format under its class's code, in ascending code; the first format that cannot be made
+    // or that does not match its code ends the list, so the codes stay gapless and a save or load
+    // that needs a missing format is refused by the table.
+    Dodaj_format(PDC_Obiekt::KOD_TABLICY, new (std::nothrow) Format_tablicy_obiektow) &&
+        Dodaj_format(PDC_Obiekt::KOD_KOLEKCJI, new (std::nothrow) Format_kolekcji) &&
+        Dodaj_format(TTytul::KOD_KLASY, new (std::nothrow) Format_tytulu) &&
+        Dodaj_format(TPozycja::KOD_KLASY, new (std::nothrow) Format_pozycji) &&
+        Dodaj_format(TDane_klienta::KOD_KLASY, new (std::nothrow) Format_klienta) &&
+        Dodaj_format(TWypozyczenie::KOD_KLASY, new (std::nothrow) Format_wypozyczenia) &&
+        Dodaj_format(TRezerwacja::KOD_KLASY, new (std::nothrow) Format_rezerwacji);
 }
 
 namespace {
@@ -56,49 +60,49 @@ void Mapa_bibl::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, 
         return;
     }
     switch (kod_klasy) {
-        case 1: {
+        case PDC_Obiekt::KOD_KOLEKCJI: {
             // A collection entry that the table refuses binds no register and renames none: the
             // next one binds the same register.
-            PDC_Obiekt* const kol[] = {&rejestry.zasoby, &rejestry.pozycje, &rejestry.klienci, &rejestry.wypozyczenia,
-                                       &rejestry.rezerwacje};
-            if (liczniki.ile < 5 && _tablica_obiektow->Zarejestruj_obiekt(ID_obiektu, kol[liczniki.ile]) == 1) {
+            const Rejestry::Kolejnosc kol = rejestry.W_kolejnosci();
+            if (liczniki.ile < static_cast<std::int16_t>(kol.size()) &&
+                _tablica_obiektow->Zarejestruj_obiekt(ID_obiektu, kol[liczniki.ile]) == 1) {
                 kol[liczniki.ile]->Nadaj_obiekt_ID(ID_obiektu);
                 ++liczniki.ile;
             }
             break;
         }
-        case 2:
+        case TTytul::KOD_KLASY:
             if (!Pelny(rejestry.zasoby)) {
                 Umiesc(new (std::nothrow) TTytul("", "", "", &rejestry.pozycje, &rejestry.rezerwacje), rejestry.zasoby,
                        liczniki.t, ID_obiektu, _tablica_obiektow);
             }
             break;
-        case 3:
+        case TPozycja::KOD_KLASY:
             if (!Pelny(rejestry.pozycje)) {
                 Umiesc(new (std::nothrow) TPozycja(0, nullptr, nullptr), rejestry.pozycje, liczniki.p, ID_obiektu,
                        _tablica_obiektow);
             }
             break;
-        case 4:
+        case TDane_klienta::KOD_KLASY:
             if (!Pelny(rejestry.klienci)) {
                 Umiesc(new (std::nothrow) TDane_klienta(0, "", "", "", "", &rejestry.wypozyczenia, &rejestry.rezerwacje),
                        rejestry.klienci, liczniki.k, ID_obiektu, _tablica_obiektow);
             }
             break;
-        case 5:
+        case TWypozyczenie::KOD_KLASY:
             if (!Pelny(rejestry.wypozyczenia)) {
                 Umiesc(new (std::nothrow) TWypozyczenie(nullptr, nullptr), rejestry.wypozyczenia, liczniki.w, ID_obiektu,
                        _tablica_obiektow);
             }
             break;
-        case 6:
+        case TRezerwacja::KOD_KLASY:
             if (!Pelny(rejestry.rezerwacje)) {
                 Umiesc(new (std::nothrow) TRezerwacja(nullptr, nullptr), rejestry.rezerwacje, liczniki.r, ID_obiektu,
                        _tablica_obiektow);
             }
             break;
         default:
-            break;  // the table's own code 0 and unknown codes create nothing
+            break;  // the table's own code and unknown codes create nothing
     }
 }
 

@@ -1,10 +1,12 @@
-// The library's class map: the seven formats under class codes 0 (the object table), 1 (every
-// collection) and 2 to 6 (title, copy, client, loan, reservation), and the hooks with which a
-// table rebuilds, while a file is loaded, the five registers the map is handed (a program hands
-// it its own). The map borrows the registers and, like every class map, never destroys its
-// formats.
+// The library's class map: the seven formats under the framework's class codes 0 (the object
+// table) and 1 (every collection) and the KOD_KLASY of each library class, 2 to 6 (title, copy,
+// client, loan, reservation), and the hooks with which a table rebuilds, while a file is loaded,
+// the five registers the map is handed (a program hands it its own). The map borrows the
+// registers and, like every class map, never destroys its formats.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "biblioteka/TDane_klienta.h"
@@ -17,19 +19,45 @@
 
 class Mapa_bibl final : public Mapa_klas {
 public:
-    // The five registers the hook fills, in the order in which it binds a file's collections.
-    // They are borrowed: they must outlive the map, and they start empty for a load.
+    // The five registers the hook fills. They are borrowed: they must outlive the map, and they
+    // start empty for a load.
     struct Rejestry {
+        // The registers, one per class, in the order of Dla_kazdego.
+        using Kolejnosc = std::array<PDC_Obiekt*, 5>;
+
         TKol3<TTytul>& zasoby;
         TKol3<TPozycja>& pozycje;
         TKol3<TDane_klienta>& klienci;
         TKol3<TWypozyczenie>& wypozyczenia;
         TKol3<TRezerwacja>& rezerwacje;
+
+        // Calls f with each register (as a PDC_Obiekt&) in the one order in which a save registers
+        // them and a load binds a file's collections to them again: the file does not say which
+        // collection is which.
+        template <class F>
+        void Dla_kazdego(F&& f) const {
+            f(zasoby);
+            f(pozycje);
+            f(klienci);
+            f(wypozyczenia);
+            f(rezerwacje);
+        }
+        // The registers in that order.
+        Kolejnosc W_kolejnosci() const {
+            Kolejnosc kolejnosc{};
+            std::size_t i = 0;
+            Dla_kazdego([&](PDC_Obiekt& rejestr) { kolejnosc[i++] = &rejestr; });
+            return kolejnosc;
+        }
+        // Registers each register, and with it its elements, in the table, in that order.
+        void Zarejestruj_w_tablicy(Tablica_obiektow* tablica_obiektow) const {
+            Dla_kazdego([&](PDC_Obiekt& rejestr) { rejestr.Zarejestruj_w_tablicy(tablica_obiektow); });
+        }
     };
 
     // What the creation hook has done so far in this run.
     struct Liczniki {
-        std::int16_t ile = 0;  // collection entries bound to registers, 0 to 5
+        std::int16_t ile = 0;  // collection entries bound to registers, 0 to 5 (in W_kolejnosci)
         std::int16_t t = 0;    // titles placed: the next position in zasoby
         std::int16_t p = 0;    // copies placed: the next position in pozycje
         std::int16_t k = 0;    // clients placed: the next position in klienci
@@ -41,8 +69,8 @@ public:
     explicit Mapa_bibl(const Rejestry& _rejestry);
     ~Mapa_bibl() override = default;
 
-    // The table's own class code: 0.
-    std::int16_t Kod_klasy_tablicy() override { return 0; }
+    // The table's own class code: KOD_TABLICY (0).
+    std::int16_t Kod_klasy_tablicy() override { return PDC_Obiekt::KOD_TABLICY; }
     // Creates, registers and places the object of one entry of a file's table section. The n-th
     // collection entry of a file (n = 1..5) is taken to be the register of titles, copies,
     // clients, loans and reservations in turn; every other object is created empty, given its
@@ -60,6 +88,9 @@ public:
     // client, a reservation's title and client) need no repair: they point to titles and
     // clients, which no operation destroys, or are null.
     std::int32_t Uzgodnij_powiazania(Tablica_obiektow* _tablica_obiektow) override;
+
+    // The registers the hook fills: the ones a save of the library registers.
+    const Rejestry& Podaj_rejestry() const { return rejestry; }
 
     // The counters of the creation hook, shared by every map of the run: they live for the whole
     // run, so the hook serves one load per run into registers that start empty.

@@ -10,8 +10,9 @@
 Mapa_zadan::Mapa_zadan(TKol3<TZadanie>& _plan) : plan(_plan) {
     // In ascending class code from 0; a format that cannot be made ends the list, and the table
     // then refuses a save or load that would need it.
-    Dodaj_format(new (std::nothrow) Format_tablicy_obiektow) && Dodaj_format(new (std::nothrow) Format_kolekcji) &&
-        Dodaj_format(new (std::nothrow) Format_zadania);
+    Dodaj_format(PDC_Obiekt::KOD_TABLICY, new (std::nothrow) Format_tablicy_obiektow) &&
+        Dodaj_format(PDC_Obiekt::KOD_KOLEKCJI, new (std::nothrow) Format_kolekcji) &&
+        Dodaj_format(TZadanie::KOD_KLASY, new (std::nothrow) Format_zadania);
 }
 
 Mapa_zadan::~Mapa_zadan() {
@@ -24,7 +25,7 @@ void Mapa_zadan::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy,
     if (_tablica_obiektow == nullptr) {
         return;
     }
-    if (kod_klasy == 1) {
+    if (kod_klasy == PDC_Obiekt::KOD_KOLEKCJI) {
         // The plan is the file's one collection; its elements follow it in the table section.
         if (!plan_zwiazany && _tablica_obiektow->Zarejestruj_obiekt(ID_obiektu, &plan) == 1) {
             plan_zwiazany = true;
@@ -32,7 +33,7 @@ void Mapa_zadan::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy,
         }
         return;
     }
-    if (kod_klasy != 2) {
+    if (kod_klasy != TZadanie::KOD_KLASY) {
         return;  // the table's own code and unknown codes create nothing
     }
     // Appended at the end, so the plan keeps the order of the file; the definition read in the

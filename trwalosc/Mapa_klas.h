@@ -31,8 +31,9 @@ public:
     // The number of formats: the class codes 0 to that number - 1.
     std::int16_t Podaj_liczbe_formatow() const { return formaty.Podaj_ile(); }
 
-    // The class code under which the map keeps the object table's format; 0 unless overridden.
-    virtual std::int16_t Kod_klasy_tablicy() { return 0; }
+    // The class code under which the map keeps the object table's format; KOD_TABLICY (0) unless
+    // overridden.
+    virtual std::int16_t Kod_klasy_tablicy() { return PDC_Obiekt::KOD_TABLICY; }
     // The creation hook, called for each entry of a file's table section while it is loaded. A
     // derived map creates an empty object of the class, gives it the id and registers it in the
     // table. An object whose registration the table refuses (Zarejestruj_obiekt gives 0) is
@@ -50,7 +51,11 @@ protected:
     // constructor, in ascending class code from 0 without gaps. A null format (a failed allocation)
     // or a list that cannot grow adds nothing and returns false; the format, if any, is destroyed
     // then, so no null format is ever registered and the codes stay gapless.
-    bool Dodaj_format(Format_obiektow* format);
+    bool Dodaj_format(Format_obiektow* format) { return Dodaj_format(formaty.Podaj_ile(), format); }
+    // The same, for the format of class code `kod_klasy` (its class's KOD_KLASY), which must be the
+    // next code: a format offered under any other code is refused and destroyed like a null one,
+    // so a map whose list of formats disagrees with its classes' codes saves and loads nothing.
+    bool Dodaj_format(std::int16_t kod_klasy, Format_obiektow* format);
 
     TKol4<Format_obiektow> formaty;
 };

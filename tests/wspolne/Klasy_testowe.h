@@ -125,6 +125,8 @@ public:
     }
     // Appends a format under the next class code (Dodaj_format).
     bool Dodaj(Format_obiektow* format) { return Dodaj_format(format); }
+    // Appends a format under class code kod, which must be the next one (Dodaj_format).
+    bool Dodaj(std::int16_t kod, Format_obiektow* format) { return Dodaj_format(kod, format); }
 };
 
 // Formats 0 table, 1 collection, 2 TWezel, 3 TLisc. Its creation hook binds the first and second
