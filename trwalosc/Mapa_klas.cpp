@@ -11,3 +11,5 @@ bool Mapa_klas::Dodaj_format(std::int16_t kod_klasy, Format_obiektow* format) {
     }
     return formaty.Wstaw_nowy(format, formaty.Podaj_ile()) == 1;
 }
+
+void Mapa_klas::Usun_formaty() { formaty.Usun_kolekcje(); }
