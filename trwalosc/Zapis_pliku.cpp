@@ -21,6 +21,9 @@ constexpr int BRAK_FOLDERU = -3;     // the folder of the file that a link leads
 // Not a failure: the temporary file cannot replace the file, which is written in place instead.
 constexpr int W_MIEJSCU = -4;
 
+// The calls of the saves: the system's own unless a test has put in others.
+Wywolania_zapisu wywolania = {write, fdatasync, fsync};
+
 // A file descriptor, closed when it goes.
 class Deskryptor {
 public:
@@ -231,7 +234,7 @@ bool Nadaj_wlasciciela(int plik, const struct stat& opis) {
 // allows (one for a file of the usual size).
 int Pisz_calosc(int plik, const char* tekst, std::size_t dlugosc) {
     while (dlugosc > 0) {
-        const ssize_t zapisane = write(plik, tekst, dlugosc);
+        const ssize_t zapisane = wywolania.pisz(plik, tekst, dlugosc);
         if (zapisane < 0 && errno == EINTR) {
             continue;
         }
@@ -242,6 +245,32 @@ int Pisz_calosc(int plik, const char* tekst, std::size_t dlugosc) {
         dlugosc -= static_cast<std::size_t>(zapisane);
     }
     return 0;
+}
+
+// Flushes the folder to the disk, so that a name that the save gave it (by the rename, or by
+// making the file) survives a crash. A folder that may not be opened for reading, or one that
+// its file system cannot flush, is no failure: the file's own data are on the disk already.
+int Utrwal_folder(int folder) {
+    Deskryptor otwarty;
+    otwarty.Nadaj(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!otwarty.Otwarty()) {
+        return errno == EACCES || errno == EPERM ? 0 : errno;
+    }
+    if (wywolania.utrwal_folder(otwarty.Podaj()) == 0) {
+        return 0;
+    }
+    switch (errno) {
+        case EINVAL:
+        case EROFS:
+        case EBADF:
+        case ENOTSUP:
+#if EOPNOTSUPP != ENOTSUP
+        case EOPNOTSUPP:
+#endif
+            return 0;
+        default:
+            return errno;
+    }
 }
 
 // The text into a temporary file beside the file, to the disk, renamed over the file. W_MIEJSCU
@@ -270,7 +299,7 @@ int Przez_tymczasowy(Cel& cel, const char* tekst, std::size_t dlugosc) {
                                                                             : Pisz_calosc(plik.Podaj(), tekst, dlugosc);
     // The text reaches the disk before the rename makes it the file: a crash in between leaves
     // the previous file, never a part of the new one.
-    if (wynik == 0 && fdatasync(plik.Podaj()) != 0) {
+    if (wynik == 0 && wywolania.utrwal(plik.Podaj()) != 0) {
         wynik = errno;
     }
     if (plik.Zamknij() != 0 && wynik == 0) {
@@ -281,8 +310,9 @@ int Przez_tymczasowy(Cel& cel, const char* tekst, std::size_t dlugosc) {
     }
     if (wynik != 0) {
         unlinkat(folder, tymczasowa, 0);
+        return wynik;
     }
-    return wynik;
+    return Utrwal_folder(folder);
 }
 
 // The text written into the file itself, from its start, the file cut to the text's length and
@@ -312,11 +342,17 @@ int W_miejscu(Cel& cel, const char* tekst, std::size_t dlugosc) {
     if (wynik == 0 && ftruncate(plik, static_cast<off_t>(dlugosc)) != 0) {
         wynik = errno;
     }
-    if (wynik == 0 && fdatasync(plik) != 0) {
+    if (wynik == 0 && wywolania.utrwal(plik) != 0) {
         wynik = errno;
     }
     if (cel.plik.Zamknij() != 0 && wynik == 0) {
         wynik = errno;
+    }
+    // A name that this save made (here, or through a link) is a change of its folder too. The
+    // file is whole by then: it stays, whatever the flush of the folder says.
+    if (wynik == 0 && cel.utworzony) {
+        wynik = Utrwal_folder(cel.folder.Podaj());
+        cel.utworzony = false;
     }
     return wynik;
 }
@@ -331,6 +367,14 @@ void Usun_utworzony(const Cel& cel) {
 }
 
 }  // namespace
+
+Wywolania_zapisu Zapis_pliku::Nadaj_wywolania(const Wywolania_zapisu& _wywolania) {
+    const Wywolania_zapisu poprzednie = wywolania;
+    wywolania = _wywolania;
+    return poprzednie;
+}
+
+Wywolania_zapisu Zapis_pliku::Wywolania_systemu() { return {write, fdatasync, fsync}; }
 
 std::int16_t Zapis_pliku::Zapisz(const char* nazwa, const char* tekst, std::size_t dlugosc) noexcept {
     blad = 0;

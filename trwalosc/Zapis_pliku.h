@@ -2,8 +2,19 @@
 // file stays as it was. Zapisz allocates nothing and throws nothing.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
+
+// The calls through which a save writes its file and flushes the file and its folder to the disk:
+// the system's own, unless a test puts in its own to make them fail, write less or wait (the
+// programs are linked statically, so nothing can be put under them from outside).
+struct Wywolania_zapisu {
+    ssize_t (*pisz)(int fd, const void* dane, std::size_t ile);  // as write
+    int (*utrwal)(int fd);                                        // the file's data, as fdatasync
+    int (*utrwal_folder)(int fd);                                 // a folder open for reading, as fsync
+};
 
 class Zapis_pliku {
 public:
@@ -26,8 +37,18 @@ public:
     //   flushed to the disk. The file-size limit and the free space are checked first, so that
     //   such a write refuses before it changes anything; only a write error of the disk itself can
     //   leave it part written.
+    // - A save that gives the folder a new name (the rename, a file it made) flushes the folder
+    //   to the disk after it, so that the name survives a crash too. An error of that flush is a
+    //   failed save, although the name already shows the whole new text; a folder that cannot be
+    //   opened for reading or a file system that cannot flush a folder is no failure.
     // - A failure leaves no temporary file; a file that the write made through a link is removed.
     std::int16_t Zapisz(const char* nazwa, const char* tekst, std::size_t dlugosc) noexcept;
+
+    // The calls of every later save (Wywolania_systemu() gives the system's own back); returns
+    // the calls they replace. For tests: not to be changed while a save runs.
+    static Wywolania_zapisu Nadaj_wywolania(const Wywolania_zapisu& wywolania);
+    // The system's own calls: write, fdatasync, fsync.
+    static Wywolania_zapisu Wywolania_systemu();
 
     // Why the last Zapisz failed: the errno value of the failing call, or 0 when the reason is a
     // fixed text (Podaj_opis); 0 and an empty text after a success.

@@ -21,6 +21,7 @@
 #include "wspolne/Klasy_testowe.h"
 #include "wspolne/Folder_tymczasowy.h"
 #include "wspolne/Strumienie.h"
+#include "wspolne/Wywolania_testu.h"
 
 namespace {
 
@@ -441,6 +442,78 @@ TEST_F(ZapisTablicy, NazwaBezMiejscaNaPrzyrostekJestZapisywanaWMiejscu) {
             ASSERT_EQ(unlink(Sciezka(nazwa).c_str()), 0);
         }
     }
+}
+
+// The flush of the folder, replaced: it counts, notes what the saved file holds when it runs (so
+// that the rename is seen to come first) and fails with `blad` when that is not 0.
+namespace folder_wstrzykniety {
+int blad = 0;
+int utrwalenia = 0;
+std::string plik;
+std::string zawartosc;
+int Utrwal(int fd) {
+    ++utrwalenia;
+    zawartosc = Czytaj_plik(plik);
+    if (blad != 0) {
+        errno = blad;
+        return -1;
+    }
+    return fsync(fd);
+}
+}  // namespace folder_wstrzykniety
+
+// A save that gives the folder a new name flushes the folder after the rename (or after making
+// the file): an error of the disk there is a failed save with its reason, a folder that its file
+// system cannot flush is not. A save in place of a file that exists changes no name.
+TEST_F(ZapisTablicy, FolderJestUtrwalanyPoNadaniuNazwy) {
+    namespace w = folder_wstrzykniety;
+    Wywolania_zapisu wywolania = Zapis_pliku::Wywolania_systemu();
+    wywolania.utrwal_folder = w::Utrwal;
+    const Wywolania_testu wstrzykniete(wywolania);
+    const std::string oczekiwany = Zapis_w_pamieci();
+    const std::string dluga(252, 'd');  // no room for the temporary file's suffix
+    Pisz_plik(Sciezka(dluga), POPRZEDNI);
+    ASSERT_EQ(symlink(dluga.c_str(), Sciezka("do_dlugiej").c_str()), 0);
+    const struct {
+        const char* opis;
+        std::string nazwa;  // the name saved to
+        std::string plik;   // the file it leads to
+        bool istnieje;
+        int utrwalenia;  // flushes of the folder
+    } przypadki[] = {
+        {"replaced by a rename", "prob.txt", "prob.txt", true, 1},
+        {"a new file", "nowy.txt", "nowy.txt", false, 1},
+        {"a new file made in place", std::string(250, 'n'), std::string(250, 'n'), false, 1},
+        {"written in place", "do_dlugiej", dluga, true, 0},
+    };
+    const struct {
+        int blad;
+        const char* powod;  // nullptr: the save succeeds
+    } bledy[] = {{0, nullptr}, {EIO, "Input/output error"}, {ENOSPC, "No space left on device"},
+                 {EINVAL, nullptr}, {EROFS, nullptr}, {EOPNOTSUPP, nullptr}};
+    for (const auto& p : przypadki) {
+        for (const auto& b : bledy) {
+            SCOPED_TRACE(std::string(p.opis) + ", " + std::strerror(b.blad));
+            if (p.istnieje) {
+                Pisz_plik(Sciezka(p.plik), POPRZEDNI);
+            } else {
+                unlink(Sciezka(p.plik).c_str());
+            }
+            w::blad = b.blad;
+            w::utrwalenia = 0;
+            w::plik = Sciezka(p.plik);
+            w::zawartosc.clear();
+            const bool udany = b.powod == nullptr || p.utrwalenia == 0;
+            EXPECT_EQ(tablica.Zapisz(Sciezka(p.nazwa).c_str()), udany ? 1 : 0);
+            EXPECT_STREQ(tablica.Podaj_powod(), udany ? "" : b.powod);
+            EXPECT_EQ(w::utrwalenia, p.utrwalenia);
+            if (p.utrwalenia > 0) {
+                EXPECT_EQ(w::zawartosc, oczekiwany);  // the folder is flushed after the rename
+            }
+            EXPECT_EQ(Czytaj_plik(Sciezka(p.plik)), oczekiwany);  // whole, even when the flush failed
+        }
+    }
+    EXPECT_EQ(Pliki(), (std::vector<std::string>{dluga, "do_dlugiej", std::string(250, 'n'), "nowy.txt", "prob.txt"}));
 }
 
 }  // namespace
