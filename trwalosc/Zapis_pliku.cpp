@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -167,8 +169,13 @@ int Znajdz_cel(const char* nazwa, Cel& cel) {
     if (!Wpis_pliku(nazwa, cel) && !Wpis_pliku_deskryptora(sciezka.Podaj(), cel)) {
         return BRAK_FOLDERU;
     }
-    // Opened for writing by its own name, no link followed: also the check that the user may write it.
-    cel.plik.Nadaj(openat(cel.folder.Podaj(), cel.nazwa, O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    // Opened by its own name, no link followed: also the check that the user may write it. For
+    // reading too where the user may, so that a save in place can hold a copy of the old text.
+    constexpr int FLAGI = O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+    cel.plik.Nadaj(openat(cel.folder.Podaj(), cel.nazwa, O_RDWR | FLAGI));
+    if (!cel.plik.Otwarty() && errno == EACCES) {
+        cel.plik.Nadaj(openat(cel.folder.Podaj(), cel.nazwa, O_WRONLY | FLAGI));
+    }
     if (!cel.plik.Otwarty()) {
         return errno;
     }
@@ -315,9 +322,37 @@ int Przez_tymczasowy(Cel& cel, const char* tekst, std::size_t dlugosc) {
     return Utrwal_folder(folder);
 }
 
-// The text written into the file itself, from its start, the file cut to the text's length and
-// flushed to the disk. What can be seen to fail in advance (the file-size limit, the free space)
-// refuses before anything is written.
+// Writes the whole text at `pozycja` of the file.
+int Pisz_od(int plik, off_t pozycja, const char* tekst, std::size_t dlugosc) {
+    if (lseek(plik, pozycja, SEEK_SET) != pozycja) {
+        return errno;
+    }
+    return Pisz_calosc(plik, tekst, dlugosc);
+}
+
+// Reads `dlugosc` bytes from the start of the file into `kopia`.
+int Czytaj_poczatek(int plik, char* kopia, std::size_t dlugosc) {
+    std::size_t przeczytane = 0;
+    while (przeczytane < dlugosc) {
+        const ssize_t n = pread(plik, kopia + przeczytane, dlugosc - przeczytane, static_cast<off_t>(przeczytane));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            // A file open for writing alone cannot be read: no copy, so no save in place.
+            return n == 0 ? PLIK_ZMIENIONY : errno == EBADF ? EACCES : errno;
+        }
+        przeczytane += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// The text written into the file itself, the file cut to the text's length and flushed to the
+// disk, so that no failure it can see loses the previous text: the file-size limit is checked
+// first; the part of the text beyond the old end is written first, past that end, so that a full
+// disk or the limit shows before a byte of the old text changes (and what was written of it is cut
+// off again); only then is the old text overwritten, with a copy of it held in memory and put back
+// when that write fails (a disk error, a write that writes nothing).
 int W_miejscu(Cel& cel, const char* tekst, std::size_t dlugosc) {
     if (!cel.plik.Otwarty()) {
         // A new name that leaves no room for a temporary file's suffix: made here, under the
@@ -334,12 +369,34 @@ int W_miejscu(Cel& cel, const char* tekst, std::size_t dlugosc) {
     if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && dlugosc > limit.rlim_cur) {
         return EFBIG;
     }
-    if (dlugosc > 0 && fallocate(plik, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(dlugosc)) != 0 &&
-        (errno == ENOSPC || errno == EDQUOT)) {
-        return errno;  // a file system that cannot reserve space (EOPNOTSUPP) is written all the same
+    struct stat teraz {};
+    if (fstat(plik, &teraz) != 0) {
+        return errno;
     }
-    int wynik = Pisz_calosc(plik, tekst, dlugosc);
-    if (wynik == 0 && ftruncate(plik, static_cast<off_t>(dlugosc)) != 0) {
+    const auto stara = static_cast<std::size_t>(teraz.st_size);
+    const std::size_t wspolna = stara < dlugosc ? stara : dlugosc;
+    std::unique_ptr<char[]> kopia(wspolna > 0 ? new (std::nothrow) char[wspolna] : nullptr);
+    if (wspolna > 0 && kopia == nullptr) {
+        return ENOMEM;
+    }
+    int wynik = Czytaj_poczatek(plik, kopia.get(), wspolna);
+    if (wynik != 0) {
+        return wynik;
+    }
+    if (dlugosc > stara) {
+        wynik = Pisz_od(plik, teraz.st_size, tekst + stara, dlugosc - stara);
+        if (wynik != 0) {
+            static_cast<void>(ftruncate(plik, teraz.st_size));
+            return wynik;
+        }
+    }
+    wynik = Pisz_od(plik, 0, tekst, wspolna);
+    if (wynik != 0) {
+        static_cast<void>(Pisz_od(plik, 0, kopia.get(), wspolna));
+        static_cast<void>(ftruncate(plik, teraz.st_size));
+        return wynik;
+    }
+    if (dlugosc < stara && ftruncate(plik, static_cast<off_t>(dlugosc)) != 0) {
         wynik = errno;
     }
     if (wynik == 0 && wywolania.utrwal(plik) != 0) {

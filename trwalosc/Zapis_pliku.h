@@ -1,5 +1,6 @@
 // The durable write of a whole file: a text becomes the entire content of the file named, or the
-// file stays as it was. Zapisz allocates nothing and throws nothing.
+// file stays as it was. Zapisz throws nothing, and allocates nothing but the copy of the old text
+// that a save in place holds.
 #pragma once
 
 #include <sys/types.h>
@@ -33,10 +34,13 @@ public:
     // - Where the folder refuses the temporary file or the rename (a read-only folder, another
     //   user's file in a sticky folder, a file mounted on its own, a name too long for the
     //   suffix), or the temporary file cannot take the file's owner, group and permissions, the
-    //   file is written in place: the text from its start, the file cut to the text's length,
-    //   flushed to the disk. The file-size limit and the free space are checked first, so that
-    //   such a write refuses before it changes anything; only a write error of the disk itself can
-    //   leave it part written.
+    //   file is written in place, so that no failure the save can see loses the previous text:
+    //   the file-size limit is checked first, the part of the text beyond the old end is written
+    //   first (a full disk or the limit shows there, and that part is cut off again), and only
+    //   then is the old text overwritten, a copy of it held in memory and put back if that write
+    //   fails; the file is cut to the text's length and flushed to the disk. A save in place
+    //   needs to read the file and memory for the copy; only a kill or a crash in the middle of
+    //   it, or a disk that fails again while the old text is put back, can leave it part written.
     // - A save that gives the folder a new name (the rename, a file it made) flushes the folder
     //   to the disk after it, so that the name survives a crash too. An error of that flush is a
     //   failed save, although the name already shows the whole new text; a folder that cannot be

@@ -5,6 +5,7 @@
 // place, and only a regular file is loaded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -514,6 +515,81 @@ TEST_F(ZapisTablicy, FolderJestUtrwalanyPoNadaniuNazwy) {
         }
     }
     EXPECT_EQ(Pliki(), (std::vector<std::string>{dluga, "do_dlugiej", std::string(250, 'n'), "nowy.txt", "prob.txt"}));
+}
+
+// The writes of a save, replaced: each writes at most `najwyzej` bytes (a short write); once
+// `do_bledu` bytes are written, one write fails with `blad` (0: it writes nothing) and every later
+// write works again, so that what a failed save puts back is put back.
+namespace pisanie_wstrzykniete {
+std::size_t najwyzej = SIZE_MAX;
+std::size_t do_bledu = SIZE_MAX;
+int blad = 0;
+std::size_t zapisane = 0;
+ssize_t Pisz(int fd, const void* dane, std::size_t ile) {
+    if (zapisane >= do_bledu) {
+        do_bledu = SIZE_MAX;
+        errno = blad;
+        return blad != 0 ? -1 : 0;
+    }
+    ile = std::min({ile, najwyzej, do_bledu - zapisane});
+    const ssize_t n = write(fd, dane, ile);
+    zapisane += n > 0 ? static_cast<std::size_t>(n) : 0;
+    return n;
+}
+void Ustaw(std::size_t _najwyzej, std::size_t _do_bledu, int _blad) {
+    najwyzej = _najwyzej;
+    do_bledu = _do_bledu;
+    blad = _blad;
+    zapisane = 0;
+}
+}  // namespace pisanie_wstrzykniete
+
+// Writes that write less than they were given make no difference to a save, by a rename or in
+// place. A write that fails in a save in place, wherever it fails (in the part beyond the old end
+// or over the old text, after short writes or not), leaves the previous file byte for byte: a
+// full disk, the file-size limit, a disk error, a write that writes nothing.
+TEST_F(ZapisTablicy, NieudanyZapisWMiejscuZostawiaPoprzedniPlik) {
+    namespace w = pisanie_wstrzykniete;
+    Wywolania_zapisu wywolania = Zapis_pliku::Wywolania_systemu();
+    wywolania.pisz = w::Pisz;
+    const Wywolania_testu wstrzykniete(wywolania);
+    const std::string oczekiwany = Zapis_w_pamieci();
+    const std::string dluga(252, 'd');  // no room for the temporary file's suffix: saved in place
+    ASSERT_EQ(symlink(dluga.c_str(), Sciezka("w_miejscu").c_str()), 0);
+    const std::string krotszy = POPRZEDNI;
+    const std::string dluzszy(5000, 'x');
+    ASSERT_LT(krotszy.size(), oczekiwany.size());
+    ASSERT_GT(dluzszy.size(), oczekiwany.size());
+
+    for (const char* nazwa : {"prob.txt", "w_miejscu"}) {
+        for (const std::size_t najwyzej : {std::size_t{1}, std::size_t{7}, std::size_t{100}}) {
+            SCOPED_TRACE(std::string(nazwa) + ", writes of at most " + std::to_string(najwyzej));
+            Pisz_plik(Sciezka(nazwa), dluzszy);
+            w::Ustaw(najwyzej, SIZE_MAX, 0);
+            EXPECT_EQ(tablica.Zapisz(Sciezka(nazwa).c_str()), 1) << tablica.Podaj_powod();
+            EXPECT_EQ(Czytaj_plik(Sciezka(nazwa)), oczekiwany);
+        }
+    }
+    for (const std::string& poprzedni : {krotszy, dluzszy}) {
+        for (const int blad : {ENOSPC, EFBIG, EIO, 0}) {
+            for (const std::size_t do_bledu : {std::size_t{0}, std::size_t{10}, oczekiwany.size() - krotszy.size(),
+                                               oczekiwany.size() - 1}) {
+                for (const std::size_t najwyzej : {std::size_t{7}, SIZE_MAX}) {
+                    SCOPED_TRACE("previous file of " + std::to_string(poprzedni.size()) + " bytes, " +
+                                 std::strerror(blad) + " after " + std::to_string(do_bledu) + " bytes in writes of at most " +
+                                 std::to_string(najwyzej));
+                    Pisz_plik(Sciezka(dluga), poprzedni);
+                    const ino_t inode = Opis(Sciezka(dluga)).st_ino;
+                    w::Ustaw(najwyzej, do_bledu, blad);
+                    EXPECT_EQ(tablica.Zapisz(Sciezka("w_miejscu").c_str()), 0);
+                    EXPECT_STREQ(tablica.Podaj_powod(), std::strerror(blad != 0 ? blad : EIO));
+                    ASSERT_EQ(Czytaj_plik(Sciezka(dluga)), poprzedni);
+                    EXPECT_EQ(Opis(Sciezka(dluga)).st_ino, inode);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Pliki(), (std::vector<std::string>{dluga, "prob.txt", "w_miejscu"}));
 }
 
 }  // namespace
