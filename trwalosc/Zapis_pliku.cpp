@@ -1,6 +1,7 @@
 #include "trwalosc/Zapis_pliku.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/random.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -414,6 +416,33 @@ int W_miejscu(Cel& cel, const char* tekst, std::size_t dlugosc) {
     return wynik;
 }
 
+// Holds the signals that end a program at a key press or at a word of the system (SIGINT,
+// SIGQUIT, SIGTERM, SIGHUP) for its own life: one that arrives meanwhile waits and takes effect
+// when the object ends, so that a save is never cut off half way (a temporary file left behind, a
+// file in place part written).
+class Wstrzymane_sygnaly {
+public:
+    Wstrzymane_sygnaly() {
+        sigset_t sygnaly;
+        sigemptyset(&sygnaly);
+        for (const int sygnal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
+            sigaddset(&sygnaly, sygnal);
+        }
+        wstrzymane = pthread_sigmask(SIG_BLOCK, &sygnaly, &poprzednie) == 0;
+    }
+    ~Wstrzymane_sygnaly() {
+        if (wstrzymane) {
+            pthread_sigmask(SIG_SETMASK, &poprzednie, nullptr);
+        }
+    }
+    Wstrzymane_sygnaly(const Wstrzymane_sygnaly&) = delete;
+    Wstrzymane_sygnaly& operator=(const Wstrzymane_sygnaly&) = delete;
+
+private:
+    sigset_t poprzednie {};
+    bool wstrzymane = false;
+};
+
 // Removes a file that the failed save made, if its name still holds it.
 void Usun_utworzony(const Cel& cel) {
     struct stat wpis {};
@@ -440,6 +469,7 @@ std::int16_t Zapis_pliku::Zapisz(const char* nazwa, const char* tekst, std::size
         blad = EINVAL;
         return 0;
     }
+    const Wstrzymane_sygnaly wstrzymane;  // ends last: after the clean-up of a failure
     Cel cel;
     int wynik = Znajdz_cel(nazwa, cel);
     if (wynik == 0) {

@@ -46,6 +46,9 @@ public:
     //   failed save, although the name already shows the whole new text; a folder that cannot be
     //   opened for reading or a file system that cannot flush a folder is no failure.
     // - A failure leaves no temporary file; a file that the write made through a link is removed.
+    // - SIGINT, SIGQUIT, SIGTERM and SIGHUP are held while the file is written: one that arrives
+    //   meanwhile takes effect when the save has ended, so that the file is the old one or the
+    //   new one and no temporary file is left (only SIGKILL or a crash can cut a save off).
     std::int16_t Zapisz(const char* nazwa, const char* tekst, std::size_t dlugosc) noexcept;
 
     // The calls of every later save (Wywolania_systemu() gives the system's own back); returns

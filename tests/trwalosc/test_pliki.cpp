@@ -592,4 +592,73 @@ TEST_F(ZapisTablicy, NieudanyZapisWMiejscuZostawiaPoprzedniPlik) {
     EXPECT_EQ(Pliki(), (std::vector<std::string>{dluga, "prob.txt", "w_miejscu"}));
 }
 
+// A flush that tells the test through a pipe that it has begun and waits until the test lets it
+// go on: a save held open at that step, for as long as the test needs.
+namespace utrwalanie_wstrzymane {
+int zaczete = -1;  // written when the flush begins
+int dalej = -1;    // read before it goes on
+int Czekaj() {
+    char znak = 's';
+    return write(zaczete, &znak, 1) == 1 && read(dalej, &znak, 1) == 1 ? 0 : -1;
+}
+int Utrwal(int fd) { return Czekaj() == 0 ? fdatasync(fd) : -1; }
+int Utrwal_folder(int fd) { return Czekaj() == 0 ? fsync(fd) : -1; }
+}  // namespace utrwalanie_wstrzymane
+
+// SIGINT, SIGQUIT, SIGTERM and SIGHUP that arrive while a save flushes its file or its folder
+// wait until the save has ended: the file is the new one, no temporary file is left, and then the
+// signal ends the process as it does without a save.
+TEST_F(ZapisTablicy, SygnalWCzasieZapisuCzekaNaJegoKoniec) {
+    namespace w = utrwalanie_wstrzymane;
+    const std::string oczekiwany = Zapis_w_pamieci();
+    const std::string dluga(252, 'd');  // no room for the temporary file's suffix: saved in place
+    Pisz_plik(Sciezka(dluga), POPRZEDNI);
+    ASSERT_EQ(symlink(dluga.c_str(), Sciezka("w_miejscu").c_str()), 0);
+    const struct {
+        const char* opis;
+        const char* nazwa;
+        bool folderu;  // held in the flush of the folder, else in that of the file
+    } kroki[] = {
+        {"flushing the temporary file", "prob.txt", false},
+        {"flushing the folder after the rename", "prob.txt", true},
+        {"flushing a file written in place", "w_miejscu", false},
+    };
+    for (const auto& k : kroki) {
+        for (const int sygnal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(std::string(k.opis) + ", " + strsignal(sygnal));
+            const std::string plik = Sciezka(k.nazwa == std::string("prob.txt") ? "prob.txt" : dluga);
+            Pisz_plik(plik, POPRZEDNI);
+            int zaczete[2];
+            int dalej[2];
+            ASSERT_EQ(pipe(zaczete), 0);
+            ASSERT_EQ(pipe(dalej), 0);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                const rlimit bez_zrzutu{0, 0};
+                setrlimit(RLIMIT_CORE, &bez_zrzutu);
+                alarm(20);
+                w::zaczete = zaczete[1];
+                w::dalej = dalej[0];
+                Wywolania_zapisu wywolania = Zapis_pliku::Wywolania_systemu();
+                (k.folderu ? wywolania.utrwal_folder : wywolania.utrwal) = k.folderu ? w::Utrwal_folder : w::Utrwal;
+                Zapis_pliku::Nadaj_wywolania(wywolania);
+                _exit(tablica.Zapisz(Sciezka(k.nazwa).c_str()) == 1 ? 0 : 1);
+            }
+            close(zaczete[1]);
+            close(dalej[0]);
+            char znak = 0;
+            ASSERT_EQ(read(zaczete[0], &znak, 1), 1) << "the save never reached the flush";
+            EXPECT_EQ(kill(pid, sygnal), 0);  // pending at once, as the save holds it
+            ASSERT_EQ(write(dalej[1], "x", 1), 1);
+            int status = 0;
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            close(zaczete[0]);
+            close(dalej[1]);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sygnal) << "status " << status;
+            EXPECT_EQ(Czytaj_plik(plik), oczekiwany);
+            EXPECT_EQ(Pliki(), (std::vector<std::string>{dluga, "prob.txt", "w_miejscu"}));
+        }
+    }
+}
+
 }  // namespace
