@@ -373,15 +373,17 @@ TEST(KonsolaSygnaly, CzekanieZostawiaObslugiSygnalowJakByly) {
     if (!terminal.Otwarty()) {
         GTEST_SKIP() << "no pseudo-terminal available";
     }
-    struct sigaction zachowane[4] = {};
-    const int sygnaly[4] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
-    for (int i = 0; i < 4; ++i) {
-        ASSERT_EQ(sigaction(sygnaly[i], nullptr, &zachowane[i]), 0);
+    const struct {
+        int sygnal;
+        void (*obsluga)(int);
+    } przypadki[] = {{SIGINT, SIG_DFL},         {SIGQUIT, SIG_DFL}, {SIGTERM, Policz_sigterm},
+                     {SIGHUP, SIG_IGN},         {SIGTSTP, SIG_DFL}, {SIGCONT, SIG_DFL}};
+    constexpr int ILE = sizeof przypadki / sizeof przypadki[0];
+    struct sigaction zachowane[ILE] = {};
+    for (int i = 0; i < ILE; ++i) {
+        ASSERT_EQ(sigaction(przypadki[i].sygnal, nullptr, &zachowane[i]), 0);
+        std::signal(przypadki[i].sygnal, przypadki[i].obsluga);
     }
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGQUIT, SIG_DFL);
-    std::signal(SIGTERM, Policz_sigterm);
-    std::signal(SIGHUP, SIG_IGN);
 
     ASSERT_EQ(write(terminal.glowny, "x", 1), 1);
     {
@@ -389,20 +391,17 @@ TEST(KonsolaSygnaly, CzekanieZostawiaObslugiSygnalowJakByly) {
         Limit_czasu limit(10);
         konsola::Czekaj_na_klawisz();
     }
-    struct sigaction po[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        ASSERT_EQ(sigaction(sygnaly[i], nullptr, &po[i]), 0);
+    for (int i = 0; i < ILE; ++i) {
+        struct sigaction po {};
+        ASSERT_EQ(sigaction(przypadki[i].sygnal, nullptr, &po), 0);
+        EXPECT_EQ(po.sa_handler, przypadki[i].obsluga) << strsignal(przypadki[i].sygnal);
     }
-    EXPECT_EQ(po[0].sa_handler, SIG_DFL);
-    EXPECT_EQ(po[1].sa_handler, SIG_DFL);
-    EXPECT_EQ(po[2].sa_handler, Policz_sigterm);
-    EXPECT_EQ(po[3].sa_handler, SIG_IGN);
 
     // The handler the program had still runs.
     raise(SIGTERM);
     EXPECT_EQ(odebrane_sigterm, 1);
-    for (int i = 0; i < 4; ++i) {
-        sigaction(sygnaly[i], &zachowane[i], nullptr);
+    for (int i = 0; i < ILE; ++i) {
+        sigaction(przypadki[i].sygnal, &zachowane[i], nullptr);
     }
 }
 
