@@ -5,6 +5,7 @@
 #include <sys/random.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -239,6 +240,83 @@ bool Nadaj_wlasciciela(int plik, const struct stat& opis) {
            (tymczasowy.st_mode & 07777) == (opis.st_mode & 07777);
 }
 
+// The list of the names of a file's extended attributes (each ended by a zero) in `lista`, of the
+// length given; false when it cannot be had, or has grown since the length was taken.
+bool Lista_atrybutow(int plik, ssize_t dlugosc, std::unique_ptr<char[]>& lista) {
+    lista.reset(new (std::nothrow) char[static_cast<std::size_t>(dlugosc)]);
+    return lista != nullptr && flistxattr(plik, lista.get(), static_cast<std::size_t>(dlugosc)) == dlugosc;
+}
+
+// True when the name is in the list of `dlugosc` bytes.
+bool Na_liscie(const char* lista, ssize_t dlugosc, const char* nazwa) {
+    for (const char* n = lista; n < lista + dlugosc; n += std::strlen(n) + 1) {
+        if (std::strcmp(n, nazwa) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Copies the attribute `nazwa` of plik to tymczasowy. One that cannot be set is no obstacle when
+// the temporary file has it already with the same value (a security label given by the system).
+bool Kopiuj_atrybut(int plik, int tymczasowy, const char* nazwa) {
+    const ssize_t dlugosc = fgetxattr(plik, nazwa, nullptr, 0);
+    if (dlugosc < 0) {
+        return false;
+    }
+    const auto rozmiar = static_cast<std::size_t>(dlugosc);
+    const std::unique_ptr<char[]> wartosc(new (std::nothrow) char[rozmiar + 1]);
+    const std::unique_ptr<char[]> obecna(new (std::nothrow) char[rozmiar + 1]);
+    if (wartosc == nullptr || obecna == nullptr || fgetxattr(plik, nazwa, wartosc.get(), rozmiar) != dlugosc) {
+        return false;
+    }
+    return fsetxattr(tymczasowy, nazwa, wartosc.get(), rozmiar, 0) == 0 ||
+           (fgetxattr(tymczasowy, nazwa, obecna.get(), rozmiar + 1) == dlugosc &&
+            std::memcmp(wartosc.get(), obecna.get(), rozmiar) == 0);
+}
+
+// The extended attributes of the temporary file made those of the file, given the lengths of both
+// lists: each of the file's copied, each that the temporary file has and the file has not (an ACL
+// that a new file takes from its folder) removed. (Out of line: most files have none.)
+[[gnu::noinline]] bool Uzgodnij_atrybuty(int plik, ssize_t dlugosc_pliku, int tymczasowy, ssize_t dlugosc_tymczasowego) {
+    std::unique_ptr<char[]> lista_pliku;
+    std::unique_ptr<char[]> lista_tymczasowego;
+    if (!Lista_atrybutow(plik, dlugosc_pliku, lista_pliku) ||
+        !Lista_atrybutow(tymczasowy, dlugosc_tymczasowego, lista_tymczasowego)) {
+        return false;
+    }
+    for (const char* n = lista_tymczasowego.get(); n < lista_tymczasowego.get() + dlugosc_tymczasowego;
+         n += std::strlen(n) + 1) {
+        if (!Na_liscie(lista_pliku.get(), dlugosc_pliku, n) && fremovexattr(tymczasowy, n) != 0) {
+            return false;
+        }
+    }
+    for (const char* n = lista_pliku.get(); n < lista_pliku.get() + dlugosc_pliku; n += std::strlen(n) + 1) {
+        if (!Kopiuj_atrybut(plik, tymczasowy, n)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Gives the temporary file the extended attributes of the file, its ACL among them (the attribute
+// system.posix_acl_access), so that nobody gains or loses access by the save; false when that
+// cannot be done whole.
+bool Nadaj_atrybuty(int plik, int tymczasowy) {
+    // A file system without extended attributes gives both files none.
+    const auto Dlugosc = [](int fd) {
+        const ssize_t dlugosc = flistxattr(fd, nullptr, 0);
+        return dlugosc < 0 && (errno == ENOTSUP || errno == EOPNOTSUPP) ? 0 : dlugosc;
+    };
+    const ssize_t dlugosc_pliku = Dlugosc(plik);
+    const ssize_t dlugosc_tymczasowego = Dlugosc(tymczasowy);
+    if (dlugosc_pliku < 0 || dlugosc_tymczasowego < 0) {
+        return false;
+    }
+    return (dlugosc_pliku == 0 && dlugosc_tymczasowego == 0) ||
+           Uzgodnij_atrybuty(plik, dlugosc_pliku, tymczasowy, dlugosc_tymczasowego);
+}
+
 // Writes the whole text from the file's current position, in as few write calls as the kernel
 // allows (one for a file of the usual size).
 int Pisz_calosc(int plik, const char* tekst, std::size_t dlugosc) {
@@ -283,9 +361,13 @@ int Utrwal_folder(int folder) {
 }
 
 // The text into a temporary file beside the file, to the disk, renamed over the file. W_MIEJSCU
-// when the folder refuses the temporary file or the rename, or the temporary file cannot take
-// the file's owner, group and permissions; an errno value when writing it failed.
+// when the file has more than one name, when the folder refuses the temporary file or the rename,
+// or the temporary file cannot take the file's owner, group, permissions and extended attributes;
+// an errno value when writing it failed.
 int Przez_tymczasowy(Cel& cel, const char* tekst, std::size_t dlugosc) {
+    if (cel.istnieje && cel.opis.st_nlink > 1) {
+        return W_MIEJSCU;  // every name of the file is to show the new text
+    }
     const int folder = cel.folder.Podaj();
     char tymczasowa[NAME_MAX + 1];
     Deskryptor plik;
@@ -304,8 +386,9 @@ int Przez_tymczasowy(Cel& cel, const char* tekst, std::size_t dlugosc) {
     if (!plik.Otwarty()) {
         return cel.istnieje ? W_MIEJSCU : errno;
     }
-    int wynik = cel.istnieje && !Nadaj_wlasciciela(plik.Podaj(), cel.opis) ? W_MIEJSCU
-                                                                            : Pisz_calosc(plik.Podaj(), tekst, dlugosc);
+    const bool jak_plik = !cel.istnieje || (Nadaj_wlasciciela(plik.Podaj(), cel.opis) &&
+                                            Nadaj_atrybuty(cel.plik.Podaj(), plik.Podaj()));
+    int wynik = jak_plik ? Pisz_calosc(plik.Podaj(), tekst, dlugosc) : W_MIEJSCU;
     // The text reaches the disk before the rename makes it the file: a crash in between leaves
     // the previous file, never a part of the new one.
     if (wynik == 0 && wywolania.utrwal(plik.Podaj()) != 0) {

@@ -30,11 +30,12 @@ public:
     // - Only a regular file that the user may write is written.
     // - The text goes into a temporary file beside the file (its name and ".XXXXXX"), in one loop
     //   of write calls, is flushed to the disk and then renamed over the file; the temporary file
-    //   takes the owner, group and permissions of the file it replaces first.
-    // - Where the folder refuses the temporary file or the rename (a read-only folder, another
-    //   user's file in a sticky folder, a file mounted on its own, a name too long for the
-    //   suffix), or the temporary file cannot take the file's owner, group and permissions, the
-    //   file is written in place, so that no failure the save can see loses the previous text:
+    //   takes the owner, group, permissions and extended attributes (the ACL among them) of the
+    //   file it replaces first, and loses those the file has not (an ACL of the folder).
+    // - Where the file has more than one name (hard links), where the folder refuses the
+    //   temporary file or the rename (a read-only folder, another user's file in a sticky folder,
+    //   a file mounted on its own, a name too long for the suffix), or the temporary file cannot
+    //   take all that the file has, the file is written in place, so that no failure the save can see loses the previous text:
     //   the file-size limit is checked first, the part of the text beyond the old end is written
     //   first (a full disk or the limit shows there, and that part is cut off again), and only
     //   then is the old text overwritten, a copy of it held in memory and put back if that write

@@ -6,16 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -659,6 +662,78 @@ TEST_F(ZapisTablicy, SygnalWCzasieZapisuCzekaNaJegoKoniec) {
             EXPECT_EQ(Pliki(), (std::vector<std::string>{dluga, "prob.txt", "w_miejscu"}));
         }
     }
+}
+
+// An ACL in the form the system keeps it in the attribute system.posix_acl_access: the version,
+// then (tag, permissions, id) entries sorted by tag and id.
+std::string Acl(std::initializer_list<std::array<std::uint32_t, 3>> wpisy) {
+    std::string acl;
+    const auto Dopisz = [&acl](std::uint32_t wartosc, int bajty) {
+        for (int i = 0; i < bajty; ++i) {
+            acl += static_cast<char>((wartosc >> (8 * i)) & 0xFF);
+        }
+    };
+    Dopisz(2, 4);
+    for (const auto& w : wpisy) {
+        Dopisz(w[0], 2);
+        Dopisz(w[1], 2);
+        Dopisz(w[2], 4);
+    }
+    return acl;
+}
+
+// The value of an extended attribute of the file at `sciezka`; "(none)" when it has not that one.
+std::string Atrybut(const std::string& sciezka, const char* nazwa) {
+    char wartosc[1024];
+    const ssize_t dlugosc = getxattr(sciezka.c_str(), nazwa, wartosc, sizeof wartosc);
+    return dlugosc < 0 ? "(none)" : std::string(wartosc, static_cast<std::size_t>(dlugosc));
+}
+
+// What the user set on the file stays after a save: its ACL (another user may write, the group
+// may only read, though the mode's group bits show the ACL's mask) and an extended attribute,
+// and a file without an ACL in a folder whose default ACL would give a new file one stays without.
+// A file with a second name (a hard link) is saved so that both names show the new text.
+TEST_F(ZapisTablicy, ZapisZachowujeAclAtrybutyIDowiazaniaTwarde) {
+    constexpr std::uint32_t BRAK = 0xFFFFFFFF;  // no id: an entry of the owner, group or others
+    const std::string acl = Acl({{0x01, 6, BRAK}, {0x02, 6, 65534}, {0x04, 4, BRAK}, {0x10, 6, BRAK}, {0x20, 0, BRAK}});
+    const std::string plik = Sciezka("prob.txt");
+    Pisz_plik(plik, POPRZEDNI);
+    if (setxattr(plik.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0 ||
+        setxattr(plik.c_str(), "user.opis", "moj", 3, 0) != 0) {
+        GTEST_SKIP() << "the file system of " << folder << " keeps no ACL or extended attribute: " << std::strerror(errno);
+    }
+    const std::string acl_przed = Atrybut(plik, "system.posix_acl_access");
+    const mode_t tryb = Tryb(plik);
+    ASSERT_EQ(tryb, 0660u);
+    ASSERT_EQ(mkdir(Sciezka("z_domyslnym").c_str(), 0755), 0);
+    const std::string domyslne = Sciezka("z_domyslnym");
+    ASSERT_EQ(setxattr(domyslne.c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0), 0);
+    const std::string bez_acl = Sciezka("z_domyslnym/prob.txt");
+    Pisz_plik(bez_acl, POPRZEDNI);
+    ASSERT_EQ(removexattr(bez_acl.c_str(), "system.posix_acl_access"), 0);
+    ASSERT_EQ(chmod(bez_acl.c_str(), 0640), 0);
+    Pisz_plik(Sciezka("pierwsza.txt"), POPRZEDNI);
+    ASSERT_EQ(link(Sciezka("pierwsza.txt").c_str(), Sciezka("druga.txt").c_str()), 0);
+
+    const std::string oczekiwany = Zapis_w_pamieci();
+    for (int raz = 0; raz < 2; ++raz) {  // and again: what the first save kept, the second keeps
+        SCOPED_TRACE(raz);
+        EXPECT_EQ(tablica.Zapisz(plik.c_str()), 1) << tablica.Podaj_powod();
+        EXPECT_EQ(Czytaj_plik(plik), oczekiwany);
+        EXPECT_EQ(Atrybut(plik, "system.posix_acl_access"), acl_przed);
+        EXPECT_EQ(Atrybut(plik, "user.opis"), "moj");
+        EXPECT_EQ(Tryb(plik), tryb);
+
+        EXPECT_EQ(tablica.Zapisz(bez_acl.c_str()), 1) << tablica.Podaj_powod();
+        EXPECT_EQ(Atrybut(bez_acl, "system.posix_acl_access"), "(none)");
+        EXPECT_EQ(Tryb(bez_acl), 0640u);
+
+        EXPECT_EQ(tablica.Zapisz(Sciezka("pierwsza.txt").c_str()), 1) << tablica.Podaj_powod();
+        EXPECT_EQ(Czytaj_plik(Sciezka("pierwsza.txt")), oczekiwany);
+        EXPECT_EQ(Czytaj_plik(Sciezka("druga.txt")), oczekiwany);
+        EXPECT_EQ(Opis(Sciezka("druga.txt")).st_nlink, 2u);
+    }
+    EXPECT_EQ(Pliki(), (std::vector<std::string>{"druga.txt", "pierwsza.txt", "prob.txt", "z_domyslnym"}));
 }
 
 }  // namespace
