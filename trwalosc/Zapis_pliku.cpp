@@ -22,7 +22,6 @@ namespace {
 // Failures that are no errno value of a call.
 constexpr int NIE_ZWYKLY_PLIK = -1;  // the name leads to something else than a regular file
 constexpr int PLIK_ZMIENIONY = -2;   // the file was renamed, removed or replaced during the save
-constexpr int BRAK_FOLDERU = -3;     // the folder of the file that a link leads to is not known
 // Not a failure: the temporary file cannot replace the file, which is written in place instead.
 constexpr int W_MIEJSCU = -4;
 
@@ -70,13 +69,16 @@ struct Cel {
 
 bool Ten_sam(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// The folder at the path, opened as a path only; -1 with errno on failure.
-int Otworz_jako_folder(const char* folder) { return open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC); }
+// The folder at the path (a relative one from the folder `wzgledem`), opened as a path only; -1
+// with errno on failure.
+int Otworz_jako_folder(int wzgledem, const char* folder) {
+    return openat(wzgledem, folder, O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
 
 // The folder named by the first `dlugosc` characters of the path, opened as a path only. (Out of
 // line, as is every path buffer here: a buffer of PATH_MAX characters on the stack of the common
 // way would cost every save a page of memory.)
-[[gnu::noinline]] int Otworz_folder_sciezki(const char* sciezka, std::size_t dlugosc) {
+[[gnu::noinline]] int Otworz_folder_sciezki(int wzgledem, const char* sciezka, std::size_t dlugosc) {
     char folder[PATH_MAX];
     if (dlugosc >= sizeof folder) {
         errno = ENAMETOOLONG;
@@ -84,11 +86,12 @@ int Otworz_jako_folder(const char* folder) { return open(folder, O_PATH | O_DIRE
     }
     std::memcpy(folder, sciezka, dlugosc);
     folder[dlugosc] = '\0';
-    return Otworz_jako_folder(folder);
+    return Otworz_jako_folder(wzgledem, folder);
 }
 
-// Splits the path into its folder, which is opened, and the last name, copied into cel.nazwa.
-int Otworz_folder(const char* sciezka, Cel& cel) {
+// Splits the path into its folder, which is opened (a relative one from the folder `wzgledem`),
+// and the last name, copied into cel.nazwa.
+int Otworz_folder(int wzgledem, const char* sciezka, Cel& cel) {
     const char* ukosnik = std::strrchr(sciezka, '/');
     const char* nazwa = ukosnik != nullptr ? ukosnik + 1 : sciezka;
     const std::size_t dlugosc = std::strlen(nazwa);
@@ -98,42 +101,53 @@ int Otworz_folder(const char* sciezka, Cel& cel) {
     if (dlugosc > NAME_MAX) {
         return ENAMETOOLONG;
     }
-    std::memcpy(cel.nazwa, nazwa, dlugosc + 1);
     if (ukosnik == nullptr) {
-        cel.folder.Nadaj(Otworz_jako_folder("."));
+        cel.folder.Nadaj(Otworz_jako_folder(wzgledem, "."));
     } else if (ukosnik == sciezka) {
-        cel.folder.Nadaj(Otworz_jako_folder("/"));
+        cel.folder.Nadaj(Otworz_jako_folder(wzgledem, "/"));
     } else {
-        cel.folder.Nadaj(Otworz_folder_sciezki(sciezka, static_cast<std::size_t>(ukosnik - sciezka)));
+        cel.folder.Nadaj(Otworz_folder_sciezki(wzgledem, sciezka, static_cast<std::size_t>(ukosnik - sciezka)));
     }
+    std::memcpy(cel.nazwa, nazwa, dlugosc + 1);
     return cel.folder.Otwarty() ? 0 : errno;
 }
 
-// True when the path's last name is itself the file of cel.opis (not a link to it); cel.folder
-// and cel.nazwa then hold that name.
-bool Wpis_pliku(const char* sciezka, Cel& cel) {
-    struct stat wpis {};
-    return Otworz_folder(sciezka, cel) == 0 && fstatat(cel.folder.Podaj(), cel.nazwa, &wpis, AT_SYMLINK_NOFOLLOW) == 0 &&
-           Ten_sam(wpis, cel.opis);
-}
-
-// The path at which the kernel sees the file open on fd.
-bool Sciezka_deskryptora(int fd, char (&sciezka)[PATH_MAX]) {
-    char dowiazanie[32];
-    std::snprintf(dowiazanie, sizeof dowiazanie, "/proc/self/fd/%d", fd);
-    const ssize_t dlugosc = readlink(dowiazanie, sciezka, sizeof sciezka);
-    if (dlugosc <= 0 || static_cast<std::size_t>(dlugosc) >= sizeof sciezka || sciezka[0] != '/') {
-        return false;
+// One step along a chain of links: cel.folder and cel.nazwa, a link, become the folder and the
+// name that the link names, read from the link's own folder and opened from there, as the kernel
+// resolves it. (Out of line: the buffer of the link's text is needed only for a link.)
+[[gnu::noinline]] int Za_dowiazaniem(Cel& cel) {
+    char sciezka[PATH_MAX];
+    const ssize_t dlugosc = readlinkat(cel.folder.Podaj(), cel.nazwa, sciezka, sizeof sciezka);
+    if (dlugosc < 0) {
+        return errno;
+    }
+    if (dlugosc == 0 || static_cast<std::size_t>(dlugosc) >= sizeof sciezka) {
+        return ENAMETOOLONG;
     }
     sciezka[dlugosc] = '\0';
-    return true;
+    return Otworz_folder(cel.folder.Podaj(), sciezka, cel);
 }
 
-// Wpis_pliku for the path at which the kernel sees the file open on fd (out of line: the buffer
-// of that path is needed only when a save goes through a link).
-[[gnu::noinline]] bool Wpis_pliku_deskryptora(int fd, Cel& cel) {
-    char sciezka[PATH_MAX];
-    return Sciezka_deskryptora(fd, sciezka) && Wpis_pliku(sciezka, cel);
+// Finds the file's own name, the one that is no link: from the path's last name along the links,
+// each step taken from the folder of the link (no whole path is ever built, so neither /proc nor
+// the depth of the folders matters). cel.folder and cel.nazwa then hold that name, which must be
+// the file of cel.opis.
+int Znajdz_wpis(const char* nazwa, Cel& cel) {
+    int wynik = Otworz_folder(AT_FDCWD, nazwa, cel);
+    for (int krok = 0; wynik == 0; ++krok) {
+        struct stat wpis {};
+        if (fstatat(cel.folder.Podaj(), cel.nazwa, &wpis, AT_SYMLINK_NOFOLLOW) != 0) {
+            return errno == ENOENT ? PLIK_ZMIENIONY : errno;
+        }
+        if (!S_ISLNK(wpis.st_mode)) {
+            return Ten_sam(wpis, cel.opis) ? 0 : PLIK_ZMIENIONY;
+        }
+        if (krok == 40) {
+            return ELOOP;  // as many links as the kernel follows
+        }
+        wynik = Za_dowiazaniem(cel);
+    }
+    return wynik;
 }
 
 // Finds the file that `nazwa` leads to, letting the kernel resolve every link on the way (with
@@ -147,7 +161,7 @@ int Znajdz_cel(const char* nazwa, Cel& cel) {
         }
         struct stat wpis {};
         if (fstatat(AT_FDCWD, nazwa, &wpis, AT_SYMLINK_NOFOLLOW) != 0) {
-            return errno == ENOENT ? Otworz_folder(nazwa, cel) : errno;  // a free name in its folder
+            return errno == ENOENT ? Otworz_folder(AT_FDCWD, nazwa, cel) : errno;  // a free name in its folder
         }
         // A link to a name that does not exist: opening it to create follows the link where the
         // kernel allows that, and makes the file there.
@@ -167,10 +181,9 @@ int Znajdz_cel(const char* nazwa, Cel& cel) {
         return NIE_ZWYKLY_PLIK;
     }
     cel.istnieje = true;
-    // The file's own name: the name given, unless that is a link; then the path at which the
-    // kernel reports the file it opened.
-    if (!Wpis_pliku(nazwa, cel) && !Wpis_pliku_deskryptora(sciezka.Podaj(), cel)) {
-        return BRAK_FOLDERU;
+    const int wpis = Znajdz_wpis(nazwa, cel);
+    if (wpis != 0) {
+        return wpis;
     }
     // Opened by its own name, no link followed: also the check that the user may write it. For
     // reading too where the user may, so that a save in place can hold a copy of the old text.
@@ -571,9 +584,6 @@ std::int16_t Zapis_pliku::Zapisz(const char* nazwa, const char* tekst, std::size
             break;
         case PLIK_ZMIENIONY:
             opis = "the file changed during the save";
-            break;
-        case BRAK_FOLDERU:
-            opis = "the folder of the linked file is not known";
             break;
         default:
             blad = wynik;

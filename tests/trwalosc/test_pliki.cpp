@@ -14,6 +14,9 @@
 #include <initializer_list>
 #include <new>
 #include <string>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -23,7 +26,9 @@
 #include <vector>
 
 #include "wspolne/Klasy_testowe.h"
+#include "wspolne/Deskryptory.h"
 #include "wspolne/Folder_tymczasowy.h"
+#include "wspolne/Proces.h"
 #include "wspolne/Strumienie.h"
 #include "wspolne/Wywolania_testu.h"
 
@@ -734,6 +739,112 @@ TEST_F(ZapisTablicy, ZapisZachowujeAclAtrybutyIDowiazaniaTwarde) {
         EXPECT_EQ(Opis(Sciezka("druga.txt")).st_nlink, 2u);
     }
     EXPECT_EQ(Pliki(), (std::vector<std::string>{"druga.txt", "pierwsza.txt", "prob.txt", "z_domyslnym"}));
+}
+
+// A chain of folders, each of a long name in the one before, deeper than a path may be long;
+// removed when the object goes (a path to its bottom is too long for the usual removal).
+class Gleboki_folder {
+public:
+    Gleboki_folder(const std::string& folder, std::size_t glebokosc) : nazwa(200, 'g') {
+        foldery.push_back(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        while (foldery.back() >= 0 && foldery.size() <= glebokosc) {
+            const int wyzej = foldery.back();
+            foldery.push_back(mkdirat(wyzej, nazwa.c_str(), 0755) == 0
+                                  ? openat(wyzej, nazwa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                                  : -1);
+        }
+    }
+    ~Gleboki_folder() {
+        for (const char* plik : {"pod/cel.txt", "dowiazanie.txt", "dowiazanie2.txt", "do_nowego.txt", "pod/nowy.txt"}) {
+            unlinkat(Dno(), plik, 0);
+        }
+        unlinkat(Dno(), "pod", AT_REMOVEDIR);
+        for (std::size_t i = foldery.size() - 1; i > 0; --i) {
+            close(foldery[i]);
+            unlinkat(foldery[i - 1], nazwa.c_str(), AT_REMOVEDIR);
+        }
+        close(foldery[0]);
+    }
+    Gleboki_folder(const Gleboki_folder&) = delete;
+    Gleboki_folder& operator=(const Gleboki_folder&) = delete;
+
+    bool Gotowy() const { return foldery.back() >= 0; }
+    int Dno() const { return foldery.back(); }
+    std::size_t Dlugosc_sciezki() const { return (foldery.size() - 1) * (nazwa.size() + 1); }
+
+private:
+    std::string nazwa;
+    std::vector<int> foldery;
+};
+
+// The file at `nazwa` in the folder open as `folder`.
+std::string Czytaj_w(int folder, const char* nazwa) {
+    const int fd = openat(folder, nazwa, O_RDONLY | O_CLOEXEC);
+    const std::string tekst = fd >= 0 ? Zawartosc_pliku(fd) : "(none)";
+    if (fd >= 0) {
+        close(fd);
+    }
+    return tekst;
+}
+
+// A save through links (relative, through another link, to a name that does not exist yet) finds
+// the file the links lead to without /proc (hidden in a mount namespace of a child, as root) and in
+// a working folder deeper than a path may be long.
+TEST_F(ZapisTablicy, ZapisPrzezDowiazanieBezProcIWGlebokimFolderze) {
+    const std::string oczekiwany = Zapis_w_pamieci();
+    Gleboki_folder gleboki(folder, 25);
+    ASSERT_TRUE(gleboki.Gotowy());
+    ASSERT_GT(gleboki.Dlugosc_sciezki(), static_cast<std::size_t>(PATH_MAX));
+    const struct {
+        const char* opis;
+        int folder;
+        bool bez_proc;
+    } przypadki[] = {
+        {"deeper than PATH_MAX", gleboki.Dno(), false},
+        {"without /proc", gleboki.Dno(), true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const int dno = p.folder;
+        ASSERT_EQ(mkdirat(dno, "pod", 0755), 0);
+        const int cel = openat(dno, "pod/cel.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0640);
+        ASSERT_GE(cel, 0);
+        ASSERT_EQ(write(cel, POPRZEDNI, std::strlen(POPRZEDNI)), static_cast<ssize_t>(std::strlen(POPRZEDNI)));
+        close(cel);
+        ASSERT_EQ(symlinkat("pod/cel.txt", dno, "dowiazanie.txt"), 0);
+        ASSERT_EQ(symlinkat("dowiazanie.txt", dno, "dowiazanie2.txt"), 0);
+        ASSERT_EQ(symlinkat("pod/nowy.txt", dno, "do_nowego.txt"), 0);
+        const Wynik_dziecka w = W_osobnym_procesie([&]() -> std::string {
+            if (p.bez_proc && (geteuid() != 0 || unshare(CLONE_NEWNS) != 0 ||
+                               mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                               mount("tmpfs", "/proc", "tmpfs", 0, nullptr) != 0)) {
+                return "skip";
+            }
+            if (p.bez_proc && access("/proc/self/fd", F_OK) == 0) {
+                return "/proc is still there";
+            }
+            if (fchdir(dno) != 0) {
+                return "fchdir failed";
+            }
+            const int przez_dwa = tablica.Zapisz("dowiazanie2.txt");
+            const std::string powod = tablica.Podaj_powod();
+            const int do_nowego = tablica.Zapisz("do_nowego.txt");
+            return std::to_string(przez_dwa) + " " + std::to_string(do_nowego) + " " + powod + tablica.Podaj_powod();
+        });
+        if (w.opis == "skip") {
+            GTEST_SKIP() << "hiding /proc needs root and a mount namespace";
+        }
+        EXPECT_EQ(w.opis, "1 1 ");
+        EXPECT_EQ(Czytaj_w(dno, "pod/cel.txt"), oczekiwany);
+        EXPECT_EQ(Czytaj_w(dno, "pod/nowy.txt"), oczekiwany);
+        struct stat opis {};
+        EXPECT_EQ(fstatat(dno, "dowiazanie2.txt", &opis, AT_SYMLINK_NOFOLLOW), 0);
+        EXPECT_TRUE(S_ISLNK(opis.st_mode));
+        for (const char* plik : {"pod/cel.txt", "pod/nowy.txt", "dowiazanie.txt", "dowiazanie2.txt", "do_nowego.txt"}) {
+            EXPECT_EQ(unlinkat(dno, plik, 0), 0) << plik;
+        }
+        EXPECT_EQ(unlinkat(dno, "pod", AT_REMOVEDIR), 0) << "a temporary file is left";
+    }
 }
 
 }  // namespace
