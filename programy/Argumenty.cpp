@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "konsola/Strumienie_konsoli.h"
+#include "programy/Sygnaly.h"
 
 namespace {
 
@@ -28,4 +29,13 @@ int Obsluz_argumenty(int argc, const char* const* argv, const Opis_programu& pro
     }
     Wypisz_uzycie(konsola::Bledy(), program);
     return 2;
+}
+
+int Uruchom_program(int argc, const char* const* argv, const Opis_programu& program, int (*skrypt)()) {
+    const int koniec = Obsluz_argumenty(argc, argv, program);
+    if (koniec >= 0) {
+        return koniec;
+    }
+    Ignoruj_sygnaly_zapisu();
+    return skrypt();
 }

@@ -2,7 +2,6 @@
 // registers, writes the rebuilt library at once to "prob2.txt" and prints the registers.
 #include "programy/Argumenty.h"
 #include "programy/Skrypt_odczytu.h"
-#include "programy/Sygnaly.h"
 
 namespace {
 
@@ -15,11 +14,4 @@ const Opis_programu PROGRAM{"demo_odczyt",
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    const int koniec = Obsluz_argumenty(argc, argv, PROGRAM);
-    if (koniec >= 0) {
-        return koniec;
-    }
-    Ignoruj_sygnaly_zapisu();
-    return Skrypt_odczytu();
-}
+int main(int argc, char** argv) { return Uruchom_program(argc, argv, PROGRAM, [] { return Skrypt_odczytu(); }); }

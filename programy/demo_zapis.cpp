@@ -2,7 +2,6 @@
 // saves it to "prob1.txt".
 #include "programy/Argumenty.h"
 #include "programy/Skrypt_zapisu.h"
-#include "programy/Sygnaly.h"
 
 namespace {
 
@@ -16,11 +15,4 @@ const Opis_programu PROGRAM{"demo_zapis",
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    const int koniec = Obsluz_argumenty(argc, argv, PROGRAM);
-    if (koniec >= 0) {
-        return koniec;
-    }
-    Ignoruj_sygnaly_zapisu();
-    return Skrypt_zapisu();
-}
+int main(int argc, char** argv) { return Uruchom_program(argc, argv, PROGRAM, Skrypt_zapisu); }
