@@ -39,6 +39,12 @@ void Czekaj_na_klawisz() {
     biezace_czekanie();
 }
 
+void Czekaj_po_elemencie(const std::ostream& strumien) {
+    if (&strumien == &Wyjscie()) {
+        Czekaj_na_klawisz();
+    }
+}
+
 Czekanie Nadaj_czekanie(Czekanie czekanie) {
     Czekanie poprzednie = biezace_czekanie;
     biezace_czekanie = czekanie != nullptr ? czekanie : Czekaj_domyslnie;
