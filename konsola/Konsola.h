@@ -11,8 +11,9 @@ namespace konsola {
 using Czekanie = void (*)();
 
 
-// Clears the screen: writes an escape sequence only when standard output is a terminal, so
-// redirected output stays plain text.
+// Clears the screen: writes an escape sequence only when standard output is a terminal that can
+// clear (TERM set, not empty and not "dumb"), so redirected output stays plain text and a dumb
+// terminal shows no stray sequence.
 void Wyczysc_ekran();
 // Writes what the standard output stream (Wyjscie) holds, then runs the current key wait. The real
 // one reads one key without echo from a terminal, one byte from any other input, and returns at
