@@ -251,7 +251,7 @@ TEST_F(ZapisWMiejscu, PlikDoZapisuJestZapisywanyWMiejscuGdzieFolderOdmawia) {
     int numer = 0;
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        const std::string nazwa_folderu = "f" + std::to_string(++numer);
+        const std::string nazwa_folderu = std::string("f") + std::to_string(++numer);
         const std::string podfolder = folder + "/" + nazwa_folderu;
         const std::string plik = podfolder + "/prob1.txt";
         ASSERT_EQ(mkdir(podfolder.c_str(), 0755), 0);
