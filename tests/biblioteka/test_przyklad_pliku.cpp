@@ -149,4 +149,41 @@ TEST_F(PrzykladPliku, LiczbaElementowZPlikuNieZmieniaRejestru) {
     EXPECT_EQ(Czytaj_plik(Sciezka("prob2.txt")), PRZYKLAD);
 }
 
+// A link that the repair after the load makes null is found with the entry of its own object:
+// the copy (entry 4, id 10, its definition from line 37) names a loan 11 (entry 7) that names no
+// copy back.
+TEST_F(PrzykladPliku, PowiazanieBezParyMaWpisIDefinicjeSwojegoObiektu) {
+    std::string tekst = PRZYKLAD;
+    const std::string koniec_tablicy = "<Obiekt_ID><id>10\n<\\Tablica_obiektow>\n";
+    tekst.replace(tekst.find(koniec_tablicy), koniec_tablicy.size(),
+                  "<Obiekt_ID><id>10\n<Kod_klasy>1\n<Obiekt_ID><id>4\n<Kod_klasy>1\n<Obiekt_ID><id>5\n"
+                  "<Kod_klasy>5\n<Obiekt_ID><id>11\n<\\Tablica_obiektow>\n");
+    const std::string bez_wypozyczenia = "<TWypozyczenie><id>-1\n";
+    tekst.replace(tekst.find(bez_wypozyczenia), bez_wypozyczenia.size(), "<TWypozyczenie><id>11\n");
+    tekst += Linie({"<Definicja_obiektu>", "<Nazwa_klasy>TKol1", "<Obiekt_ID><id>4", "<0", "<\\Definicja_obiektu>",
+                    "<Definicja_obiektu>", "<Nazwa_klasy>TKol1", "<Obiekt_ID><id>5", "<1", "<\\Definicja_obiektu>",
+                    "<Definicja_obiektu>", "<Nazwa_klasy>TWypozyczenie", "<Obiekt_ID><id>11", "<TPozycja><id>-1",
+                    "<TDane_klienta><id>-1", "<\\Definicja_obiektu>"});
+    Pisz_plik(Sciezka("bez_pary.txt"), tekst);
+    Sprawdz_w_osobnym_procesie([this] {
+        Mapa_wlasna w(Podaj_rejestry());
+        Tablica_obiektow tablica;
+        tablica.Nadaj_mape_klas(&w.mapa);
+        ASSERT_EQ(tablica.Odczytaj(Sciezka("bez_pary.txt").c_str()), 1);
+        ASSERT_EQ(tablica.Podaj_ile(), 7);
+        EXPECT_EQ(tablica.Podaj_porzucone_powiazania(), 1);
+        EXPECT_EQ(Pozycje.Element(0)->Podaj_wypozyczenie(), nullptr);
+        const Ustalenia_odczytu& ustalenia = tablica.Podaj_ustalenia();
+        ASSERT_EQ(ustalenia.Podaj_ile(), 1);
+        const Ustalenia_odczytu::Ustalenie* u = ustalenia.Podaj(0);
+        EXPECT_EQ(u->rodzaj, Ustalenia_odczytu::Rodzaj::Powiazanie_bez_pary);
+        EXPECT_EQ(u->wpis, 4);
+        EXPECT_EQ(u->obiekt_ID, 10);
+        EXPECT_EQ(u->kod_klasy, 3);
+        EXPECT_EQ(u->linia, 37);
+        EXPECT_EQ(u->ile, 11);
+        Wyczysc_rejestry();
+    });
+}
+
 }  // namespace
