@@ -59,9 +59,8 @@ void Mapa_bibl::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, 
             umiesc(rejestry.pozycje, liczniki.p, [] { return new (std::nothrow) TPozycja(0, nullptr, nullptr); });
             break;
         case TDane_klienta::KOD_KLASY:
-            umiesc(rejestry.klienci, liczniki.k, [&] {
-                return new (std::nothrow) TDane_klienta(0, "", "", "", "", &rejestry.wypozyczenia, &rejestry.rezerwacje);
-            });
+            umiesc(rejestry.klienci, liczniki.k,
+                   [&] { return new (std::nothrow) TDane_klienta(&rejestry.wypozyczenia, &rejestry.rezerwacje); });
             break;
         case TWypozyczenie::KOD_KLASY:
             umiesc(rejestry.wypozyczenia, liczniki.w, [] { return new (std::nothrow) TWypozyczenie(nullptr, nullptr); });
