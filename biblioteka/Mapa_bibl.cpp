@@ -44,9 +44,8 @@ void Mapa_bibl::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, 
         case PDC_Obiekt::KOD_KOLEKCJI: {
             // A collection entry that the table refuses binds no register and renames none: the
             // next one binds the same register.
-            const Rejestry::Kolejnosc kol = rejestry.W_kolejnosci();
-            if (liczniki.ile < static_cast<std::int16_t>(kol.size()) &&
-                Przyjmij(*kol[liczniki.ile], ID_obiektu, _tablica_obiektow)) {
+            PDC_Obiekt* const rejestr = rejestry.Rejestr(liczniki.ile);
+            if (rejestr != nullptr && Przyjmij(*rejestr, ID_obiektu, _tablica_obiektow)) {
                 ++liczniki.ile;
             }
             break;
