@@ -72,7 +72,19 @@ void Mapa_bibl::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, 
     }
 }
 
-std::int32_t Mapa_bibl::Uzgodnij_powiazania(Tablica_obiektow*) {
+namespace {
+
+// Notes in the table that the link of `obiekt` to `cel` is made null: its partner does not link back.
+void Odnotuj_bez_pary(Tablica_obiektow* tablica_obiektow, const PDC_Obiekt* obiekt, const PDC_Obiekt* cel) {
+    if (tablica_obiektow != nullptr) {
+        tablica_obiektow->Odnotuj_porzucone_powiazanie(Ustalenia_odczytu::Rodzaj::Powiazanie_bez_pary,
+                                                       cel->Podaj_obiekt_ID(), obiekt);
+    }
+}
+
+}  // namespace
+
+std::int32_t Mapa_bibl::Uzgodnij_powiazania(Tablica_obiektow* _tablica_obiektow) {
     // A copy and a loan keep their links to each other only as a pair: the lending operations
     // clear and destroy one through the other, so a one-sided link would be left pointing to a
     // destroyed object. Once every copy's link is part of a pair, a loan's link is kept exactly
@@ -82,6 +94,7 @@ std::int32_t Mapa_bibl::Uzgodnij_powiazania(Tablica_obiektow*) {
         TPozycja* pozycja = rejestry.pozycje.Element(i);
         const TWypozyczenie* wypozyczenie = pozycja->Podaj_wypozyczenie();
         if (wypozyczenie != nullptr && wypozyczenie->Podaj_pozycje() != pozycja) {
+            Odnotuj_bez_pary(_tablica_obiektow, pozycja, wypozyczenie);
             pozycja->Nadaj_wypozyczenie(nullptr);
             ++porzucone;
         }
@@ -90,6 +103,7 @@ std::int32_t Mapa_bibl::Uzgodnij_powiazania(Tablica_obiektow*) {
         TWypozyczenie* wypozyczenie = rejestry.wypozyczenia.Element(i);
         const TPozycja* pozycja = wypozyczenie->Podaj_pozycje();
         if (pozycja != nullptr && pozycja->Podaj_wypozyczenie() != wypozyczenie) {
+            Odnotuj_bez_pary(_tablica_obiektow, wypozyczenie, pozycja);
             wypozyczenie->Nadaj_pozycje(nullptr);
             ++porzucone;
         }

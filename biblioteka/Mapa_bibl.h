@@ -88,9 +88,10 @@ public:
     // Called after every load: makes the links between copies and loans of the registers agree.
     // A copy keeps its loan link only when that loan's copy link names the copy, and a loan keeps
     // its copy link only when that copy's loan link names the loan; every other such link is made
-    // null. Returns the number of links made null. The other links (a copy's title, a loan's
-    // client, a reservation's title and client) need no repair: they point to titles and
-    // clients, which no operation destroys, or are null.
+    // null, and noted in the table (Odnotuj_porzucone_powiazanie). Returns the number of links
+    // made null. The other links (a copy's title, a loan's client, a reservation's title and
+    // client) need no repair: they point to titles and clients, which no operation destroys, or
+    // are null.
     std::int32_t Uzgodnij_powiazania(Tablica_obiektow* _tablica_obiektow) final;
 
     // The registers the hook fills: the ones a save of the library registers.
