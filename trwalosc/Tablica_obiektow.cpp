@@ -37,7 +37,8 @@ Tablica_obiektow::Tablica_obiektow(std::int16_t _pojemnosc) {
         pojemnosc = _pojemnosc;
         return;
     }
-    // No room: the capacity 0 refuses every entry, and the table keeps its own arrays.
+    // No room (a capacity out of range, or no memory for it): the capacity 0 refuses every
+    // entry, and the table keeps its own arrays, so nothing points to room it does not have.
     id_obiektow.Zwolnij();
     obiekty.Zwolnij();
     pominiete_przed.Zwolnij();

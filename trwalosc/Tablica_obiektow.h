@@ -69,10 +69,10 @@ public:
     // through the class map's table format), then one definition per entry in entry order. The
     // whole text is gathered in memory and handed to Zapis_pliku, which replaces the file whole
     // or leaves it as it was. 1 when the whole file is written and on the disk; 0 when nothing
-    // was written (the previous file, if any, stays as it was): the table has no room or no class map, a
-    // class code has no format, a registration was dropped (another object held the id, the
-    // table was full; the entries that a load could not place do not count, they are in no
-    // register), an object has the id -1 (a missing link in the file), a format failed the
+    // was written (the previous file, if any, stays as it was): the table has no room or no
+    // class map, a class code has no format, a registration was dropped (another object held the
+    // id, the table was full; the entries that a load could not place do not count, they are in
+    // no register), an object has the id -1 (a missing link in the file), a format failed the
     // stream (a text that would not read back as written), or the file cannot be written. So a
     // save writes only a file that reads back as the graph, or nothing.
     int Zapisz(const char* nazwa);
