@@ -228,13 +228,47 @@ void Format_obiektow::Pisz_etykiete(std::ostream& plik_wy, std::string_view etyk
     Pisz(plik_wy, false, "<", etykieta, ">");
 }
 
-void Format_obiektow::Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa) { Pisz(plik_wy, true, Kawalek(nazwa)); }
+void Format_obiektow::Odrzuc(std::ostream& plik_wy, const char* powod) {
+    if (Tekst_do_zapisu* zapis = Tekst_do_zapisu::Z_bufora(plik_wy.rdbuf())) {
+        zapis->Odrzuc(powod);
+    }
+    plik_wy.setstate(std::ios_base::failbit);
+}
+
+bool Format_obiektow::Linia_struktury_w_wierszu(std::ostream& plik_wy, std::string_view tekst) {
+    std::string_view poczatek;
+    if (const Tekst_do_zapisu* zapis = Tekst_do_zapisu::Z_bufora(plik_wy.rdbuf())) {
+        poczatek = zapis->Wiersz();
+    }
+    for (const std::string_view linia : {std::string_view("<Definicja_obiektu>"), std::string_view("<\\Definicja_obiektu>"),
+                                         std::string_view("<\\Tablica_obiektow>")}) {
+        if (linia.size() == poczatek.size() + tekst.size() && linia.substr(0, poczatek.size()) == poczatek &&
+            linia.substr(poczatek.size()) == tekst) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Format_obiektow::Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa) {
+    const std::string_view tekst = Kawalek(nazwa);
+    if (!Czytelna_wartosc(tekst)) {
+        Odrzuc(plik_wy, ZLA_WARTOSC);
+    } else if (Linia_struktury(plik_wy, tekst)) {
+        Odrzuc(plik_wy, LINIA_STRUKTURY);
+    } else {
+        Pisz(plik_wy, true, tekst);
+    }
+}
 
 void Format_obiektow::Zachowaj_slowo(std::ostream& plik_wy, const char* slowo) {
     const std::string_view tekst = Kawalek(slowo);
-    Pisz(plik_wy, true, tekst);
     if (tekst.empty() || std::any_of(tekst.begin(), tekst.end(), Bialy)) {
-        plik_wy.setstate(std::ios_base::failbit);
+        Odrzuc(plik_wy, ZLE_SLOWO);
+    } else if (Linia_struktury(plik_wy, tekst)) {
+        Odrzuc(plik_wy, LINIA_STRUKTURY);
+    } else {
+        Pisz(plik_wy, true, tekst);
     }
 }
 
@@ -273,6 +307,10 @@ void Format_obiektow::Zachowaj_pierwsza_liczbe(std::ostream& plik_wy, std::int16
 void Format_obiektow::Zachowaj_poczatek_def(std::ostream& plik_wy) { Pisz(plik_wy, true, "<", "Definicja_obiektu", ">"); }
 
 void Format_obiektow::Zachowaj_koniec_def(std::ostream& plik_wy) { Pisz(plik_wy, true, "<", "\\Definicja_obiektu", ">"); }
+
+void Format_obiektow::Zachowaj_koniec_tablicy_obiektow(std::ostream& plik_wy) {
+    Pisz(plik_wy, true, "<", "\\Tablica_obiektow", ">");
+}
 
 namespace {
 

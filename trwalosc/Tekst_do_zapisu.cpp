@@ -31,6 +31,15 @@ bool Tekst_do_zapisu::Powieksz(std::size_t wiecej) {
     return true;
 }
 
+std::string_view Tekst_do_zapisu::Wiersz() const {
+    const char* koniec = pptr();
+    const char* poczatek = koniec;
+    while (poczatek != pbase() && poczatek[-1] != '\n') {
+        --poczatek;
+    }
+    return {poczatek, static_cast<std::size_t>(koniec - poczatek)};
+}
+
 void Tekst_do_zapisu::Przesun_dlugo(std::size_t n) {
     // pbump takes an int: a text beyond its range moves in steps.
     while (n > static_cast<std::size_t>(INT_MAX)) {

@@ -4,12 +4,14 @@
 // stream writing to it (badbit), and the text holds what came before. Flushing it does nothing.
 //
 // The formats' writers put whole lines straight into its room (Miejsce_na, Dopisane) instead of
-// passing them through the stream's insertions; Z_bufora tells such a buffer from any other.
+// passing them through the stream's insertions; Z_bufora tells such a buffer from any other. A
+// writer that refuses a text marks the whole text as one not to be saved (Odrzuc), with its reason.
 #pragma once
 
 #include <climits>
 #include <cstddef>
 #include <streambuf>
+#include <string_view>
 #include <typeinfo>
 
 class Tekst_do_zapisu final : public std::streambuf {
@@ -39,6 +41,18 @@ public:
     // Adds the n characters the caller put into the room that Miejsce_na gave.
     void Dopisane(std::size_t n) { Przesun(n); }
 
+    // The line being written: the characters after the last line end (all of them when there is
+    // none).
+    std::string_view Wiersz() const;
+    // Marks the text as one that must not be saved, for the reason given (a text that outlives
+    // the save); the first reason stays. Null until a writer refuses.
+    void Odrzuc(const char* _powod) {
+        if (powod == nullptr) {
+            powod = _powod;
+        }
+    }
+    const char* Podaj_odmowe() const { return powod; }
+
 protected:
     // Adds the character, growing the room when it is full; eof when no memory could be had.
     int_type overflow(int_type znak) override;
@@ -59,4 +73,6 @@ private:
     }
     // The same for a move beyond what pbump takes at once.
     void Przesun_dlugo(std::size_t n);
+
+    const char* powod = nullptr;
 };
