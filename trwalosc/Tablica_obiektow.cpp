@@ -159,6 +159,7 @@ int Tablica_obiektow::Zbierz(Tekst_do_zapisu& tekst) {
     if (!Wpisy_do_zapisu()) {
         return 0;
     }
+    tekst.Zeruj_odmowe();
     std::ostream plik_wy(&tekst);
     // A format of the class map's may throw: the save then ends, with the exception's reason.
     try {
@@ -185,7 +186,18 @@ int Tablica_obiektow::Zapisz_do(std::ostream& plik_wy) {
         Nadaj_powod("the output cannot be written");
         return 0;
     }
-    // Gathered first, so that a refused save writes nothing into the stream.
+    // Into the text of a save that the stream writes to directly, the save is gathered in place,
+    // and a refused one is cut off again.
+    if (Tekst_do_zapisu* wprost = Bufor_wprost<Tekst_do_zapisu>(plik_wy)) {
+        const std::size_t przed = wprost->Dlugosc();
+        if (Zbierz(*wprost) != 1) {
+            wprost->Obetnij(przed);
+            return 0;
+        }
+        Nadaj_powod("");
+        return 1;
+    }
+    // Elsewhere gathered first, so that a refused save writes nothing into the stream.
     Tekst_do_zapisu tekst;
     if (Zbierz(tekst) != 1) {
         return 0;

@@ -43,6 +43,17 @@ public:
         }
     }
     const char* Podaj_odmowe() const { return powod; }
+    // Forgets the reason, for a save that begins.
+    void Zeruj_odmowe() { powod = nullptr; }
+    // Cuts the text back to its first `dlugosc` characters (at most its length): what a refused
+    // save had added is gone.
+    void Obetnij(std::size_t dlugosc) {
+        if (dlugosc < Dlugosc()) {
+            char* const poczatek = pbase();
+            setp(poczatek, epptr());
+            Dopisane(dlugosc);
+        }
+    }
 
 protected:
     // Adds the character, growing the room when it is full; eof when no memory could be had.

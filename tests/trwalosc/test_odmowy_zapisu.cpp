@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "wspolne/Folder_tymczasowy.h"
+#include "trwalosc/Tekst_do_zapisu.h"
 #include "wspolne/Klasy_testowe.h"
 #include "wspolne/Strumienie.h"
 
@@ -162,19 +163,29 @@ TEST_F(OdmowyZapisu, ZapisujeTylkoToCoWracaTakSamo) {
 
         std::ostringstream wy;
         const int do_strumienia = tablica.Zapisz_do(wy);
+        // A text of a save that holds something already: the save is gathered in place.
+        Tekst_do_zapisu tekst;
+        std::ostream do_tekstu(&tekst);
+        do_tekstu << "przed\n";
+        const int do_tekstu_wynik = tablica.Zapisz_do(do_tekstu);
+        const std::string w_tekscie(tekst.Dane(), tekst.Dlugosc());
         const std::string plik = Sciezka("para.txt");
         std::remove(plik.c_str());
         const int do_pliku = tablica.Zapisz(plik.c_str());
         if (p.powod != nullptr) {
             EXPECT_EQ(do_strumienia, 0);
+            EXPECT_EQ(do_tekstu_wynik, 0);
             EXPECT_EQ(do_pliku, 0);
             EXPECT_EQ(wy.str(), "");
+            EXPECT_EQ(w_tekscie, "przed\n");
             EXPECT_NE(std::string(tablica.Podaj_powod()).find(p.powod), std::string::npos) << tablica.Podaj_powod();
             EXPECT_TRUE(Pliki().empty()) << Pliki().front();
             continue;
         }
         ASSERT_EQ(do_strumienia, 1) << tablica.Podaj_powod();
+        ASSERT_EQ(do_tekstu_wynik, 1) << tablica.Podaj_powod();
         ASSERT_EQ(do_pliku, 1) << tablica.Podaj_powod();
+        EXPECT_EQ(w_tekscie, "przed\n" + wy.str());
         EXPECT_EQ(Pliki(), std::vector<std::string>{"para.txt"});
 
         // The file reads back as the pair it was written from, and saves as the same text.
