@@ -1,8 +1,8 @@
-// TDane_klienta: a registered reader of the library (class code 4), with a number and four texts
-// (surname, address, city, postal code). The client borrows the loan and reservation collections,
-// shared by all clients, and owns none of their elements: the collections do; the client only
-// creates and ends its own loans and reservations in them, silently (a null argument, a missing
-// collection, a failed allocation or a collection that cannot grow changes nothing).
+// TDane_klienta: a registered reader of the library (class code KOD_KLASY, 4), with a number and
+// four texts (surname, address, city, postal code). The client borrows the loan and reservation
+// collections, shared by all clients, and owns none of their elements: the collections do; the
+// client only creates and ends its own loans and reservations in them, silently (a null argument, a
+// missing collection, a failed allocation or a collection that cannot grow changes nothing).
 #pragma once
 
 #include <cstdint>
@@ -48,8 +48,11 @@ public:
     // collection, if there is one.
     void Usun_rezerwacje(TTytul* _tytul);
 
-    // Class code 4.
-    std::int16_t Podaj_kod_klasy() const override { return 4; }
+    // The class code of clients in a saved file, under which the library's class map keeps their
+    // format and creates them; written into files, so it never changes.
+    static constexpr std::int16_t KOD_KLASY = 4;
+    // KOD_KLASY.
+    std::int16_t Podaj_kod_klasy() const override { return KOD_KLASY; }
 
     // The client's number.
     std::int16_t Podaj_numer() const { return numer; }

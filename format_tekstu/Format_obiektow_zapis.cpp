@@ -46,8 +46,9 @@ void Pisz(std::ostream& plik_wy, bool wiersz, std::string_view a, std::string_vi
     const bool w_jednym = Pisz_w_miejscu<Tekst_do_zapisu>(plik_wy, dlugosc, wiersz, [&](char* cel) {
         char* koniec = Dopisz(Dopisz(Dopisz(Dopisz(cel, a), b), c), d);
         if (wiersz) {
-            *koniec = '\n';
+            *koniec++ = '\n';
         }
+        return koniec;
     });
     if (w_jednym) {
         return;

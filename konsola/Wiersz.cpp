@@ -26,14 +26,12 @@ bool Wstaw_wiersz(std::ostream& a, std::string_view etykieta, const char* wartos
     if (!Bez_formatowania(a)) {
         return false;
     }
+    // The most the line takes: a control character shows as one '?', which may be fewer.
     const std::size_t dlugosc = etykieta.size() + dlugosc_wartosci + 1;
     return Pisz_w_miejscu<Bufor_konsoli>(a, dlugosc, true, [&](char* cel) {
-        char* koniec = std::copy(etykieta.begin(), etykieta.end(), cel);
-        // Up to the zero: a value is a few characters, copied one by one.
-        for (const char* znak = wartosc; *znak != '\0'; ++znak) {
-            *koniec++ = Sterujacy(*znak) ? '?' : *znak;
-        }
+        char* koniec = Kopiuj_na_konsole(std::copy(etykieta.begin(), etykieta.end(), cel), wartosc);
         *koniec = '\n';
+        return koniec + 1;
     });
 }
 

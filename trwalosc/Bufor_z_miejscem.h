@@ -79,18 +79,19 @@ void Wstaw(std::ostream& a, const char* tekst, std::size_t dlugosc, bool koniec_
 // The longest text that Pisz_w_miejscu composes in an array of its own.
 inline constexpr std::size_t DL_WIERSZA = 256;
 
-// Writes the `dlugosc` characters that wypelnij(cel) puts at cel (a piece of a line, or a whole
-// line ending with its newline when `koniec_wiersza`, which then flushes the stream), as Wstaw
-// writes them: straight into the room of a buffer of class B when the stream may be passed by
-// and the buffer has room, else composed in an array of DL_WIERSZA characters and written with
-// Wstaw. False, with nothing written, when the text is longer than that array and no room was
-// had: the caller then writes it its own way.
+// Writes the characters that wypelnij(cel) puts at cel, at most `dlugosc` of them, and returns
+// one past the last (a piece of a line, or a whole line ending with its newline when
+// `koniec_wiersza`, which then flushes the stream), as Wstaw writes them: straight into the room
+// of a buffer of class B when the stream may be passed by and the buffer has room for `dlugosc`,
+// else composed in an array of DL_WIERSZA characters and written with Wstaw. False, with nothing
+// written, when `dlugosc` is more than that array holds and no room was had: the caller then
+// writes the text its own way.
 template <class B, class Wypelnij>
-[[gnu::always_inline]] inline bool Pisz_w_miejscu(std::ostream& a, std::size_t dlugosc, bool koniec_wiersza, Wypelnij wypelnij) {
+[[gnu::always_inline]] inline bool Pisz_w_miejscu(std::ostream& a, std::size_t dlugosc, bool koniec_wiersza,
+                                                  Wypelnij wypelnij) {
     if (B* bufor = Bufor_wprost<B>(a)) {
         if (char* cel = bufor->Miejsce_na(dlugosc)) {
-            wypelnij(cel);
-            bufor->Dopisane(dlugosc);
+            bufor->Dopisane(static_cast<std::size_t>(wypelnij(cel) - cel));
             if (koniec_wiersza && bufor->pubsync() == -1) {
                 a.setstate(std::ios_base::badbit);
             }
@@ -101,7 +102,6 @@ template <class B, class Wypelnij>
         return false;
     }
     char wiersz[DL_WIERSZA];
-    wypelnij(wiersz);
-    Wstaw(a, wiersz, dlugosc, koniec_wiersza);
+    Wstaw(a, wiersz, static_cast<std::size_t>(wypelnij(wiersz) - wiersz), koniec_wiersza);
     return true;
 }
