@@ -15,6 +15,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <type_traits>
@@ -41,6 +42,12 @@ protected:
     // Makes room for at least n more characters after what the buffer holds; false when it
     // cannot. The base makes none.
     virtual bool Zrob_miejsce(std::size_t n);
+    // For a buffer whose room is the heap block `blok` (the put area runs over it): moves what it
+    // holds into a block with room for at least n more characters, twice the size of the old one
+    // or, when that is less, what is needed, and never less than `najmniej`; the put area then
+    // runs over the new block with the same characters held. False when no memory could be had
+    // (nothing changes). The block is allocated without throwing.
+    bool Powieksz_blok(std::unique_ptr<char[]>& blok, std::size_t n, std::size_t najmniej);
 
 private:
     // Dopisane for a count beyond what pbump takes at once.

@@ -11,32 +11,7 @@ constexpr std::size_t POCZATKOWY = 8192;
 
 }  // namespace
 
-Tekst_do_zapisu::~Tekst_do_zapisu() { delete[] pbase(); }
-
-bool Tekst_do_zapisu::Zrob_miejsce(std::size_t wiecej) {
-    const std::size_t dlugosc = Dlugosc();
-    const auto pojemnosc = static_cast<std::size_t>(epptr() - pbase());
-    if (wiecej > SIZE_MAX - dlugosc) {
-        return false;
-    }
-    std::size_t nowa = pojemnosc > 0 ? pojemnosc : POCZATKOWY;
-    while (nowa < dlugosc + wiecej) {
-        nowa = nowa <= SIZE_MAX / 2 ? nowa * 2 : dlugosc + wiecej;
-    }
-    // The room is allocated the way the framework allocates every buffer (new without throwing),
-    // so that a failure of it can be made and tested like any other.
-    char* miejsce = new (std::nothrow) char[nowa];
-    if (miejsce == nullptr) {
-        return false;
-    }
-    if (dlugosc > 0) {
-        std::memcpy(miejsce, pbase(), dlugosc);
-    }
-    delete[] pbase();
-    setp(miejsce, miejsce + nowa);
-    Dopisane(dlugosc);
-    return true;
-}
+bool Tekst_do_zapisu::Zrob_miejsce(std::size_t wiecej) { return Powieksz_blok(blok, wiecej, POCZATKOWY); }
 
 std::string_view Tekst_do_zapisu::Wiersz() const {
     const char* koniec = pptr();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <streambuf>
 #include <string_view>
 
@@ -22,7 +23,7 @@ public:
     Tekst_do_zapisu(const Tekst_do_zapisu&) = delete;
     Tekst_do_zapisu& operator=(const Tekst_do_zapisu&) = delete;
     // Releases the room.
-    ~Tekst_do_zapisu() override;
+    ~Tekst_do_zapisu() override = default;
 
     // The text gathered so far: Dlugosc() characters from Dane() (null while it is empty).
     const char* Dane() const { return pbase(); }
@@ -68,5 +69,6 @@ protected:
     bool Zrob_miejsce(std::size_t n) override;
 
 private:
+    std::unique_ptr<char[]> blok;  // the room, allocated without throwing
     const char* powod = nullptr;
 };
