@@ -1,8 +1,11 @@
 // Bufor_z_miejscem: the one way in which the framework's writers put text into a stream buffer
 // without the stream's insertions. Such a buffer hands out room after what it holds, "room or
 // null" (Miejsce_na); the writer fills it in place and adds what it wrote (Dopisane). A derived
-// buffer makes room when it can (Zrob_miejsce: the text of a save grows, the console's buffer,
-// which writes when it is full, makes none and lets the stream's way write).
+// buffer makes room when it can (Zrob_miejsce: the text of a save and the text of a file being
+// loaded grow on the heap, Powieksz_blok; the console's buffer, which writes when it is full,
+// makes none and lets the stream's way write). Every buffer is filled this way: the formats'
+// lines into the save's text, the console's lines into its buffer, a file's bytes into the
+// loaded text (Tekst_w_pamieci, which is then read).
 //
 // Pisz_w_miejscu is the writer's side, written once for every writer: it decides whether the
 // stream may be passed by (Mozna_pominac), takes the room of a buffer of the class it is given
