@@ -206,24 +206,34 @@ TEST_F(OdmowyZapisu, ZapisujeTylkoToCoWracaTakSamo) {
 }
 
 // A map whose formats stand under the wrong class codes gives an object a format of another
-// class, which would write nothing for it: the save is refused.
+// class, which would write nothing for it, or a collection's count it does not have: the save is
+// refused.
 TEST_F(OdmowyZapisu, FormatInnejKlasyOdmawiaZapisu) {
-    Mapa_sprzatajaca mapa;
-    mapa.Dodaj(new (std::nothrow) Format_tablicy_obiektow);
-    mapa.Dodaj(new (std::nothrow) Format_kolekcji);
-    mapa.Dodaj(new (std::nothrow) Format_liscia);  // code 2 is TWezel's
-    mapa.Dodaj(new (std::nothrow) Format_wezla);   // code 3 is TLisc's
-    TWezel wezel(ID{7}, 5);
-    Tablica_obiektow tablica;
-    tablica.Nadaj_mape_klas(&mapa);
-    wezel.Zarejestruj_w_tablicy(&tablica);
-    std::ostringstream wy;
-    EXPECT_EQ(tablica.Zapisz_do(wy), 0);
-    EXPECT_EQ(wy.str(), "");
-    EXPECT_STREQ(tablica.Podaj_powod(), Format_obiektow::OBIEKT_INNEJ_KLASY);
-    const std::string plik = Sciezka("wezel.txt");
-    EXPECT_EQ(tablica.Zapisz(plik.c_str()), 0);
-    EXPECT_TRUE(Pliki().empty());
+    const struct {
+        const char* opis;
+        Format_obiektow* (*format_2)();  // the format under TWezel's class code
+    } przypadki[] = {
+        {"format liscia", [] { return static_cast<Format_obiektow*>(new (std::nothrow) Format_liscia); }},
+        {"format kolekcji", [] { return static_cast<Format_obiektow*>(new (std::nothrow) Format_kolekcji); }},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Mapa_sprzatajaca mapa;
+        mapa.Dodaj(new (std::nothrow) Format_tablicy_obiektow);
+        mapa.Dodaj(new (std::nothrow) Format_kolekcji);
+        mapa.Dodaj(p.format_2());
+        TWezel wezel(ID{7}, 5);
+        Tablica_obiektow tablica;
+        tablica.Nadaj_mape_klas(&mapa);
+        wezel.Zarejestruj_w_tablicy(&tablica);
+        std::ostringstream wy;
+        EXPECT_EQ(tablica.Zapisz_do(wy), 0);
+        EXPECT_EQ(wy.str(), "");
+        EXPECT_STREQ(tablica.Podaj_powod(), Format_obiektow::OBIEKT_INNEJ_KLASY);
+        const std::string plik = Sciezka("wezel.txt");
+        EXPECT_EQ(tablica.Zapisz(plik.c_str()), 0);
+        EXPECT_TRUE(Pliki().empty());
+    }
 }
 
 // A format that throws while a file is loaded ends the load with the exception's own text; the
