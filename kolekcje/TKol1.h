@@ -163,12 +163,13 @@ void TKol1<T>::Zarejestruj_powiazania(Tablica_obiektow* tablica_obiektow) {
     }
 }
 
-// Writes each element with its own operator<< and waits for one key after it.
+// Writes each element with its own operator<<; on the console's stream (konsola::Wyjscie) it
+// waits for one key after each, into any other stream it writes them straight through.
 template <class T>
 std::ostream& operator<<(std::ostream& a, const TKol1<T>& k) {
     for (std::int16_t i = 0; i < k.Podaj_ile(); ++i) {
         a << *k.Element(i);
-        konsola::Czekaj_na_klawisz();
+        konsola::Czekaj_po_elemencie(a);
     }
     return a;
 }

@@ -43,7 +43,9 @@ private:
     bool aktywna = false;
     termios dawny{};
     bool przejety[ILE_SYGNALOW] = {};
-    struct sigaction poprzednia[ILE_SYGNALOW] = {};
+    // Read only where przejety is set, so left unset otherwise: a wait on a descriptor that is
+    // not a terminal costs nothing more than the question.
+    struct sigaction poprzednia[ILE_SYGNALOW];
 };
 
 }  // namespace konsola

@@ -35,21 +35,6 @@ Znak_konsoli Znak_spoza_ascii(const char* tekst) {
     return {1, pierwszy <= 0x9F};  // a byte outside a sequence: a C1 control when 0x80..0x9F
 }
 
-char* Kopiuj_na_konsole(char* cel, const char* tekst) {
-    while (*tekst != '\0') {
-        const Znak_konsoli znak = Znak_na_konsoli(tekst);
-        if (znak.sterujacy) {
-            *cel++ = '?';
-            tekst += znak.dlugosc;
-        } else {
-            for (std::size_t i = 0; i < znak.dlugosc; ++i) {
-                *cel++ = *tekst++;
-            }
-        }
-    }
-    return cel;
-}
-
 std::ostream& operator<<(std::ostream& a, const Tekst_konsoli& t) {
     if (t.tekst == nullptr) {
         return a;

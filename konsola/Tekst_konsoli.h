@@ -33,8 +33,29 @@ inline Znak_konsoli Znak_na_konsoli(const char* tekst) {
 }
 
 // Copies the text (up to its zero) to `cel` as the console shows it, each control character as
-// one '?'; `cel` has room for the whole text. Returns the end of what it wrote.
-char* Kopiuj_na_konsole(char* cel, const char* tekst);
+// one '?'; `cel` has room for the whole text. Returns the end of what it wrote. (Inline: a
+// printed line copies its value through it, byte by byte.)
+inline char* Kopiuj_na_konsole(char* cel, const char* tekst) {
+    for (;;) {
+        const auto bajt = static_cast<unsigned char>(*tekst);
+        if (static_cast<unsigned char>(bajt - 0x20) < 0x5F) {  // 0x20..0x7E, the usual byte
+            *cel++ = *tekst++;
+            continue;
+        }
+        if (bajt == 0) {
+            return cel;
+        }
+        const Znak_konsoli znak = Znak_na_konsoli(tekst);
+        if (znak.sterujacy) {
+            *cel++ = '?';
+            tekst += znak.dlugosc;
+        } else {
+            for (std::size_t i = 0; i < znak.dlugosc; ++i) {
+                *cel++ = *tekst++;
+            }
+        }
+    }
+}
 
 class Tekst_konsoli {
 public:

@@ -35,13 +35,14 @@ public:
     // - Where the file has more than one name (hard links), where the folder refuses the
     //   temporary file or the rename (a read-only folder, another user's file in a sticky folder,
     //   a file mounted on its own, a name too long for the suffix), or the temporary file cannot
-    //   take all that the file has, the file is written in place, so that no failure the save can see loses the previous text:
-    //   the file-size limit is checked first, the part of the text beyond the old end is written
-    //   first (a full disk or the limit shows there, and that part is cut off again), and only
-    //   then is the old text overwritten, a copy of it held in memory and put back if that write
-    //   fails; the file is cut to the text's length and flushed to the disk. A save in place
-    //   needs to read the file and memory for the copy; only a kill or a crash in the middle of
-    //   it, or a disk that fails again while the old text is put back, can leave it part written.
+    //   take all that the file has, the file is written in place, so that no failure the save
+    //   can see loses the previous text: the file-size limit is checked first, the part of the
+    //   text beyond the old end is written first (a full disk or the limit shows there, and that
+    //   part is cut off again), and only then is the old text overwritten, a copy of it held in
+    //   memory and put back if that write fails; the file is cut to the text's length and flushed
+    //   to the disk. A save in place needs to read the file and memory for the copy; only a kill
+    //   or a crash in the middle of it, or a disk that fails again while the old text is put
+    //   back, can leave it part written.
     // - A save that gives the folder a new name (the rename, a file it made) flushes the folder
     //   to the disk after it, so that the name survives a crash too. An error of that flush is a
     //   failed save, although the name already shows the whole new text; a folder that cannot be

@@ -56,14 +56,18 @@ TEST_F(WydrukObiektow, KazdyObiektDrukujeDokladnieSwojeLinieITylkoUstawionePowia
     }
 }
 
-TEST_F(WydrukObiektow, RejestrDrukujeKazdyElementICzekaPoKazdym) {
+TEST_F(WydrukObiektow, RejestrDrukujeKazdyElementICzekaPoKazdymTylkoNaKonsoli) {
     Dodaj_pozycje(tytul_a, {1});
     Dodaj_pozycje(tytul_b, {2});
     klient_b.Dodaj_wypozyczenie(Pozycja_nr(pozycje, 1));
-    const Liczone_czekanie czekania;
+    Liczone_czekanie czekania;
+    const std::string tekst = "Numer: 2\n" + TEKST_TYTULU_B + "wypozyczony Numer: 1\n" + TEKST_TYTULU_A;
 
-    EXPECT_EQ(Jako_tekst(pozycje), "Numer: 2\n" + TEKST_TYTULU_B + "wypozyczony Numer: 1\n" + TEKST_TYTULU_A);
+    EXPECT_EQ(Jako_tekst_konsoli(pozycje), tekst);
     EXPECT_EQ(czekania.Ile(), 2);
+    czekania.Zeruj();
+    EXPECT_EQ(Jako_tekst(pozycje), tekst);
+    EXPECT_EQ(czekania.Ile(), 0);
 }
 
 // A text field may hold any bytes (a loaded file decides them); the printers show its control

@@ -69,7 +69,7 @@ TEST(OdtworzEtykiete, DopasowujeDokladnieIPrzywracaPozycjePrzyNiezgodnosci) {
         {"", "id", 0, ""},
         {"<id>", "id", 1, ""},
         {"<idx>5\n", "id", 0, "<idx>5\n"},
-        {"<" + std::string(78, 'x') + ">5", std::string(78, 'x'), 1, "5"},
+        {"<"s + std::string(78, 'x') + ">5", std::string(78, 'x'), 1, "5"},
         // The name ends at the end of the input as at a ">", and compares as a C string.
         {"<id", "id", 1, ""},
         {"<i", "id", 0, "<i"},
@@ -78,9 +78,9 @@ TEST(OdtworzEtykiete, DopasowujeDokladnieIPrzywracaPozycjePrzyNiezgodnosci) {
         {"<id\0x>5\n"s, "id", 1, "5\n"},
         {"<i\0d>5\n"s, "id", 0, "<i\0d>5\n"s},
         // A name is at most 79 characters: the character after them is taken as the ">".
-        {"<" + std::string(79, 'x') + "yz", std::string(79, 'x'), 1, "z"},
-        {"<" + std::string(80, 'x') + ">", std::string(79, 'x'), 1, ">"},
-        {"<" + std::string(80, 'x') + ">", std::string(80, 'x'), 0, "<" + std::string(80, 'x') + ">"},
+        {"<"s + std::string(79, 'x') + "yz", std::string(79, 'x'), 1, "z"},
+        {"<"s + std::string(80, 'x') + ">", std::string(79, 'x'), 1, ">"},
+        {"<"s + std::string(80, 'x') + ">", std::string(80, 'x'), 0, "<"s + std::string(80, 'x') + ">"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE("wejscie: " + p.wejscie + " etykieta: " + p.etykieta);

@@ -71,7 +71,7 @@ TEST(Zapis, KazdyRodzajLinii) {
 TEST(Zapis, SlowoPusteLubZBialymZnakiemPsujeStrumien) {
     const char* const teksty[] = {nullptr, "", "Pan Tadeusz", " Tytul", "Tytul ", "a\tb", "a\nb", "a\rb", "a\vb", "a\fb"};
     for (const char* tekst : teksty) {
-        const std::string opis = tekst == nullptr ? "null" : "\"" + std::string(tekst) + "\"";
+        const std::string opis = tekst == nullptr ? "null" : std::string("\"") + tekst + "\"";
         std::ostringstream wy;
         F::Zachowaj_slowo(wy, tekst);
         EXPECT_TRUE(wy.fail()) << opis;

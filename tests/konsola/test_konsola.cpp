@@ -90,22 +90,69 @@ TEST(Konsola, CzyszczenieEkranuNicNiePiszePozaTerminalem) {
     std::fclose(plik);
 }
 
-TEST(Konsola, CzyszczenieEkranuNaTerminaluPiszeSekwencjeSterujaca) {
+// TERM set to a value (or unset, for null) for the life of the object, then as it was.
+class Zmienna_term {
+public:
+    explicit Zmienna_term(const char* wartosc) {
+        const char* dotad = std::getenv("TERM");
+        if (dotad != nullptr) {
+            poprzednia = dotad;
+            byla = true;
+        }
+        if (wartosc != nullptr) {
+            setenv("TERM", wartosc, 1);
+        } else {
+            unsetenv("TERM");
+        }
+    }
+    ~Zmienna_term() {
+        if (byla) {
+            setenv("TERM", poprzednia.c_str(), 1);
+        } else {
+            unsetenv("TERM");
+        }
+    }
+    Zmienna_term(const Zmienna_term&) = delete;
+    Zmienna_term& operator=(const Zmienna_term&) = delete;
+
+private:
+    std::string poprzednia;
+    bool byla = false;
+};
+
+// On a terminal the screen is cleared only where TERM names a terminal that can clear it; after
+// the clear the test prints a mark, so the first byte the terminal gets tells which came first.
+TEST(Konsola, CzyszczenieEkranuNaTerminaluTylkoGdyTerminalToUmie) {
     Terminal terminal;
     if (!terminal.Otwarty()) {
         GTEST_SKIP() << "no pseudo-terminal available";
     }
-    {
-        Przekierowanie wyjscie(STDOUT_FILENO, terminal.podrzedny);
-        konsola::Wyczysc_ekran();
+    struct Przypadek {
+        const char* term;
+        bool czysci;
+    };
+    const Przypadek przypadki[] = {
+        {"xterm", true}, {"vt100", true}, {"linux", true}, {nullptr, false}, {"", false}, {"dumb", false},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.term != nullptr ? std::string("TERM=") + p.term : std::string("bez TERM"));
+        {
+            const Zmienna_term term(p.term);
+            Przekierowanie wyjscie(STDOUT_FILENO, terminal.podrzedny);
+            konsola::Wyczysc_ekran();
+            konsola::Wyjscie() << "X" << std::flush;
+        }
+        std::string odebrane;
+        char bufor[32];
+        while (odebrane.find('X') == std::string::npos) {
+            pollfd gotowy{terminal.glowny, POLLIN, 0};
+            ASSERT_EQ(poll(&gotowy, 1, 5000), 1);
+            const ssize_t n = read(terminal.glowny, bufor, sizeof bufor);
+            ASSERT_GT(n, 0);
+            odebrane.append(bufor, static_cast<std::size_t>(n));
+        }
+        EXPECT_EQ(odebrane, p.czysci ? "\033[H\033[2JX" : "X");
     }
-    pollfd gotowy{terminal.glowny, POLLIN, 0};
-    ASSERT_EQ(poll(&gotowy, 1, 5000), 1);
-    char bufor[32] = {};
-    const ssize_t n = read(terminal.glowny, bufor, sizeof bufor - 1);
-    ASSERT_GT(n, 1);
-    EXPECT_EQ(bufor[0], '\033');
-    EXPECT_EQ(bufor[1], '[');
 }
 
 TEST(Konsola, CzekanieCzytaJedenBajtZWejsciaNieBedacegoTerminalem) {

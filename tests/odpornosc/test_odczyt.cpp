@@ -488,7 +488,7 @@ const Duzy_plik DUZE_PLIKI[] = {
      [](const std::string& calosc) { return calosc + std::string(2 * MEGABAJT, 'x') + "\n"; }, Calosc_wczytana,
      "Tytul1"},
     {"tytul dlugosci 2 MiB",
-     [](const std::string& calosc) { return Zamien(calosc, "<Tytul1\n", "<" + std::string(2 * MEGABAJT, 'A') + "\n"); },
+     [](const std::string& calosc) { return Zamien(calosc, "<Tytul1\n", std::string("<") + std::string(2 * MEGABAJT, 'A') + "\n"); },
      [](const Tablica_obiektow& t) {
          return Oczekuj(Calosc_wczytana(t).empty() && Nazwa(Zasoby.Element(0)) == std::string(19, 'A') &&
                             Nazwa(Zasoby.Element(1)) == "Tytul2" && Pozycje.Element(0)->Podaj_tytul() == Zasoby.Element(0),

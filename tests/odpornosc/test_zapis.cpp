@@ -251,7 +251,7 @@ TEST_F(ZapisWMiejscu, PlikDoZapisuJestZapisywanyWMiejscuGdzieFolderOdmawia) {
     int numer = 0;
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        const std::string nazwa_folderu = "f" + std::to_string(++numer);
+        const std::string nazwa_folderu = std::string("f") + std::to_string(++numer);
         const std::string podfolder = folder + "/" + nazwa_folderu;
         const std::string plik = podfolder + "/prob1.txt";
         ASSERT_EQ(mkdir(podfolder.c_str(), 0755), 0);
@@ -341,7 +341,7 @@ using MalySystemPlikow = PodlozoneDowiazania;
 // A full disk, a real one: a small file system of the test (a tmpfs of 64 KiB, and an ext2 file
 // system on a loop device, which cannot reserve space in advance) is filled to its last byte,
 // then prob1.txt on it is saved by a rename (a folder the user may write) and in place (a folder
-// the user may not write). A save that needs more room fails with ENOSPC and leaves the previous
+// the user may not write, or a file with a second name). A save that needs more room fails with ENOSPC and leaves the previous
 // file byte for byte and no temporary file; once there is room again (the filler emptied) the
 // same save works. (On the tmpfs the new text fits in the page that the previous file holds
 // already, so the save in place works on the full disk too.) The file system lives in a mount
@@ -357,12 +357,14 @@ TEST_F(MalySystemPlikow, PelnyDyskZostawiaPoprzedniPlik) {
         const char* opis;
         bool ext2;
         mode_t tryb_folderu;
-        bool miesci_sie;  // the save needs no more room than the previous file holds
+        bool miesci_sie;    // the save needs no more room than the previous file holds
+        bool drugie_imie;   // the file has a second name (a hard link), so it is saved in place
     } przypadki[] = {
-        {"tmpfs, by a rename", false, 0777, false},
-        {"tmpfs, in place", false, 0555, true},
-        {"ext2, by a rename", true, 0777, false},
-        {"ext2, in place", true, 0555, false},
+        {"tmpfs, by a rename", false, 0777, false, false},
+        {"tmpfs, in place", false, 0555, true, false},
+        {"ext2, by a rename", true, 0777, false, false},
+        {"ext2, in place", true, 0555, false, false},
+        {"ext2, in place for a second name", true, 0777, false, true},
     };
     std::string pominiete;
     for (const auto& p : przypadki) {
@@ -383,15 +385,16 @@ TEST_F(MalySystemPlikow, PelnyDyskZostawiaPoprzedniPlik) {
                 return p.ext2 ? "skip: no loop device" : "skip: no tmpfs";
             }
             Pisz_plik("maly/prob1.txt", POPRZEDNI_ZAPIS);
-            if (chown("maly/prob1.txt", 65534, 65534) != 0 || !Wypelnij("maly/wypelnienie") ||
-                chmod("maly", p.tryb_folderu) != 0) {
+            if (chown("maly/prob1.txt", 65534, 65534) != 0 || (p.drugie_imie && link("maly/prob1.txt", "maly/drugie.txt") != 0) ||
+                !Wypelnij("maly/wypelnienie") || chmod("maly", p.tryb_folderu) != 0) {
                 return "could not fill the file system";
             }
             // Each save in a process of its own, in this one's mount namespace.
             const auto zapisz = [](auto przed) {
                 return W_osobnym_procesie([&] { return Wczytaj_i_zapisz("maly/prob1.txt", przed); }).opis;
             };
-            const std::string nazwy = std::string(p.ext2 ? "lost+found " : "") + "prob1.txt wypelnienie ";
+            const std::string nazwy = std::string(p.drugie_imie ? "drugie.txt " : "") + (p.ext2 ? "lost+found " : "") +
+                                      "prob1.txt wypelnienie ";
             std::string opis = zapisz(Zostan_zwyklym_uzytkownikiem);
             if (Czytaj_plik("maly/prob1.txt") != (p.miesci_sie ? biblioteka : POPRZEDNI_ZAPIS)) {
                 opis += p.miesci_sie ? ", not saved" : ", the previous file is lost";
@@ -402,6 +405,9 @@ TEST_F(MalySystemPlikow, PelnyDyskZostawiaPoprzedniPlik) {
             opis += "; " + zapisz([] { return truncate("maly/wypelnienie", 0) == 0 && Zostan_zwyklym_uzytkownikiem(); });
             if (Czytaj_plik("maly/prob1.txt") != biblioteka) {
                 opis += ", not saved with room";
+            }
+            if (p.drugie_imie && Czytaj_plik("maly/drugie.txt") != biblioteka) {
+                opis += ", the second name shows another text";
             }
             return opis;
         });
