@@ -44,9 +44,8 @@ void Mapa_bibl::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, 
         case PDC_Obiekt::KOD_KOLEKCJI: {
             // A collection entry that the table refuses binds no register and renames none: the
             // next one binds the same register.
-            const Rejestry::Kolejnosc kol = rejestry.W_kolejnosci();
-            if (liczniki.ile < static_cast<std::int16_t>(kol.size()) &&
-                Przyjmij(*kol[liczniki.ile], ID_obiektu, _tablica_obiektow)) {
+            PDC_Obiekt* const rejestr = rejestry.Rejestr(liczniki.ile);
+            if (rejestr != nullptr && Przyjmij(*rejestr, ID_obiektu, _tablica_obiektow)) {
                 ++liczniki.ile;
             }
             break;
@@ -59,9 +58,8 @@ void Mapa_bibl::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, 
             umiesc(rejestry.pozycje, liczniki.p, [] { return new (std::nothrow) TPozycja(0, nullptr, nullptr); });
             break;
         case TDane_klienta::KOD_KLASY:
-            umiesc(rejestry.klienci, liczniki.k, [&] {
-                return new (std::nothrow) TDane_klienta(0, "", "", "", "", &rejestry.wypozyczenia, &rejestry.rezerwacje);
-            });
+            umiesc(rejestry.klienci, liczniki.k,
+                   [&] { return new (std::nothrow) TDane_klienta(&rejestry.wypozyczenia, &rejestry.rezerwacje); });
             break;
         case TWypozyczenie::KOD_KLASY:
             umiesc(rejestry.wypozyczenia, liczniki.w, [] { return new (std::nothrow) TWypozyczenie(nullptr, nullptr); });

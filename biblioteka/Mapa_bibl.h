@@ -7,8 +7,6 @@
 // it (the benchmarks' map).
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
 #include "biblioteka/TDane_klienta.h"
@@ -24,9 +22,6 @@ public:
     // The five registers the hook fills. They are borrowed: they must outlive the map, and they
     // start empty for a load.
     struct Rejestry {
-        // The registers, one per class, in the order of Dla_kazdego.
-        using Kolejnosc = std::array<PDC_Obiekt*, 5>;
-
         TKol3<TTytul>& zasoby;
         TKol3<TPozycja>& pozycje;
         TKol3<TDane_klienta>& klienci;
@@ -44,12 +39,16 @@ public:
             f(wypozyczenia);
             f(rezerwacje);
         }
-        // The registers in that order.
-        Kolejnosc W_kolejnosci() const {
-            Kolejnosc kolejnosc{};
-            std::size_t i = 0;
-            Dla_kazdego([&](PDC_Obiekt& rejestr) { kolejnosc[i++] = &rejestr; });
-            return kolejnosc;
+        // The register at position n of that order (from 0), or null past the last one.
+        PDC_Obiekt* Rejestr(std::int16_t n) const {
+            PDC_Obiekt* wynik = nullptr;
+            std::int16_t i = 0;
+            Dla_kazdego([&](PDC_Obiekt& rejestr) {
+                if (i++ == n) {
+                    wynik = &rejestr;
+                }
+            });
+            return wynik;
         }
         // Registers each register, and with it its elements, in the table, in that order.
         void Zarejestruj_w_tablicy(Tablica_obiektow* tablica_obiektow) const {
@@ -59,7 +58,7 @@ public:
 
     // What the creation hook has done so far: where it places the next object of each kind.
     struct Liczniki {
-        std::int16_t ile = 0;  // collection entries bound to registers, 0 to 5 (in W_kolejnosci)
+        std::int16_t ile = 0;  // collection entries bound to registers, 0 to 5 (in Dla_kazdego's order)
         std::int16_t t = 0;    // titles placed: the next position in zasoby
         std::int16_t p = 0;    // copies placed: the next position in pozycje
         std::int16_t k = 0;    // clients placed: the next position in klienci

@@ -24,6 +24,10 @@ public:
     // in _rezerwacje, which it borrows (either may be null: the client then adds and ends none).
     TDane_klienta(std::int16_t n, const char* a, const char* b, const char* c, const char* d,
                   TKol1<TWypozyczenie>* _wypozyczenia, TKol1<TRezerwacja>* _rezerwacje);
+    // An empty client, number 0 and every text empty, as a load creates it before its definition
+    // is read; it keeps its loans and reservations in the collections given.
+    TDane_klienta(TKol1<TWypozyczenie>* _wypozyczenia, TKol1<TRezerwacja>* _rezerwacje)
+        : TDane_klienta(0, "", "", "", "", _wypozyczenia, _rezerwacje) {}
 
     // Copies the number and the four texts into the caller's fields (the data interface of the
     // client's file format).
