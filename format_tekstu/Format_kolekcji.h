@@ -6,27 +6,18 @@
 #include <iosfwd>
 
 #include "format_tekstu/Format_PDC_obiektow.h"
-#include "kolekcje/TKol_baza.h"
 
 class Format_kolekcji : public Format_PDC_obiektow<PDC_Obiekt> {
 public:
     Format_kolekcji() = default;
 
-    // Binds the format to a collection (a PDC_Obiekt* converted to void*); an object that is no
-    // collection (a class map that gives class code 1 to another class) leaves the format
-    // unbound, so that a save of it is refused instead of writing a count it does not have.
-    void Nadaj_obiekt(void* _obiekt) override;
     // The class name line "<Nazwa_klasy>TKol1", for every kind of collection.
     void Zachowaj_nazwe_klasy(std::ostream& plik_wy) override;
-    // The attribute block "<" element count.
+    // The attribute block "<" element count; an object that is no collection refuses the save.
     void Zachowaj_atrybuty(std::ostream& plik_wy) override;
     // Reads the count and changes nothing: the elements are already in place (the class map
     // appended them while the table section was read), so a count that differs from the number
     // of elements the collection holds is ignored, and a collection never claims more elements
     // than it has.
     void Odtworz_atrybuty(std::istream& plik_we) override;
-
-private:
-    // The bound collection as the collections' common part, found once when it is bound.
-    const TKol_baza* kolekcja = nullptr;
 };
