@@ -154,11 +154,13 @@ void Skala_odczytaj(benchmark::State& stan, Wczytanie wczytaj) {
 void Skala_odczytaj_pamiec(benchmark::State& stan) {
     Skala_odczytaj(stan, [](const Graf_pomiarowy& g, Tablica_obiektow& tablica) {
         Tekst_w_pamieci w_pamieci;
-        if (!w_pamieci.Przydziel(g.tekst.size())) {
+        char* miejsce = w_pamieci.Miejsce_na(g.tekst.size());
+        if (miejsce == nullptr) {
             return 0;
         }
-        std::copy(g.tekst.begin(), g.tekst.end(), w_pamieci.Miejsce());
-        w_pamieci.Nadaj_dlugosc(g.tekst.size());
+        std::copy(g.tekst.begin(), g.tekst.end(), miejsce);
+        w_pamieci.Dopisane(g.tekst.size());
+        w_pamieci.Czytaj_od_poczatku();
         std::istream plik_we(&w_pamieci);
         return tablica.Odczytaj_z(plik_we);
     });
