@@ -326,7 +326,7 @@ def main():
             # The C floor and the bound, which time the program's system calls, should make
             # exactly them; the stream floor's streams make their own.
             roznice = {k: Roznica(slady[k][1], slady["program"][1]) for k in ("c", "c_strumien", "strumienie")}
-            print("  %-12s %d system calls after start-up; beside them %s" % (
+            print("  %-12s %d system calls after start-up; the floors make more (+) or fewer (-): %s" % (
                 "", len(slady["program"][1]), "; ".join(
                     "%s %s" % (OPIS[k], roznice[k] or "the same") for k in ("c", "c_strumien", "strumienie"))))
 
