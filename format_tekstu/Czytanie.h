@@ -12,6 +12,7 @@
 #include <cstring>
 #include <istream>
 #include <string_view>
+#include <type_traits>
 
 #include "trwalosc/Tekst_w_pamieci.h"
 
@@ -32,15 +33,21 @@ inline std::size_t Do_znaku(std::string_view tekst, char stop, std::size_t limit
     return znaleziony != nullptr ? static_cast<std::size_t>(static_cast<const char*>(znaleziony) - tekst.data()) : limit;
 }
 
-// Runs czytaj(std::string_view&) on the rest of plik_we and consumes what it advanced the view
-// by. A reader returns false when it obtained nothing; when it did so at the end of the view, the
-// text in memory notes that a value was missing there (Tekst_w_pamieci::Zabraklo).
+// Runs czytaj(std::string_view&), or czytaj(std::string_view&, Tekst_w_pamieci&) for a reader
+// that notes what it finds in the text, on the rest of plik_we and consumes what it advanced the
+// view by. A reader returns false when it obtained nothing; when it did so at the end of the
+// view, the text in memory notes that a value was missing there (Tekst_w_pamieci::Zabraklo).
 template <class Czytaj>
 void Na_widoku(std::istream& plik_we, Czytaj&& czytaj) {
     Tekst_w_pamieci::Na_tekscie(plik_we, [&czytaj](Tekst_w_pamieci& tekst) {
         std::string_view reszta = tekst.Reszta();
         const std::size_t przed = reszta.size();
-        const bool dostal = czytaj(reszta);
+        bool dostal = false;
+        if constexpr (std::is_invocable_v<Czytaj&, std::string_view&, Tekst_w_pamieci&>) {
+            dostal = czytaj(reszta, tekst);
+        } else {
+            dostal = czytaj(reszta);
+        }
         if (!dostal && reszta.empty()) {
             tekst.Odnotuj_brak();
         }
@@ -62,6 +69,10 @@ bool Przed_etykieta(std::string_view tekst, std::string_view etykieta);
 std::string_view Wartosc(std::string_view& tekst);
 // The value with one final line end (a newline, or a carriage return and a newline) removed.
 std::string_view Wartosc_bez_konca_linii(std::string_view& tekst);
+// A value as Wartosc reads it from the rest of `w_tekscie` that `tekst` views: a value that runs
+// on over more lines than its own (no saved value does) has those lines noted as skipped.
+std::string_view Wartosc(std::string_view& tekst, Tekst_w_pamieci& w_tekscie);
+std::string_view Wartosc_bez_konca_linii(std::string_view& tekst, Tekst_w_pamieci& w_tekscie);
 // Consumes one character (a carriage return and a line feed count as one); false at the end.
 bool Znak(std::string_view& tekst);
 // Consumes the rest of the line, its line feed included.

@@ -54,6 +54,41 @@ std::string_view Wartosc_bez_konca_linii(std::string_view& tekst) {
     return wartosc;
 }
 
+namespace {
+
+// Notes the lines that the value `wartosc`, read from the text, runs on over: those after its
+// first line end, but for one final line end.
+void Zbadaj_wartosc(std::string_view wartosc, Tekst_w_pamieci& w_tekscie) {
+    std::string_view wnetrze = wartosc;
+    if (!wnetrze.empty() && wnetrze.back() == '\n') {
+        wnetrze.remove_suffix(1);
+    }
+    const std::size_t pierwszy = Do_znaku(wnetrze, '\n', wnetrze.size());
+    if (pierwszy == wnetrze.size()) {
+        return;
+    }
+    std::int32_t linie = 0;
+    for (const char znak : wnetrze.substr(pierwszy)) {
+        linie += znak == '\n' ? 1 : 0;
+    }
+    // From the start of the line after the value's own to the end of the value.
+    const std::size_t od = w_tekscie.Pozycja() + static_cast<std::size_t>(wartosc.data() - w_tekscie.Reszta().data());
+    w_tekscie.Odnotuj_pominiete(od + pierwszy + 1, linie);
+}
+
+}  // namespace
+
+std::string_view Wartosc(std::string_view& tekst, Tekst_w_pamieci& w_tekscie) {
+    const std::string_view wartosc = Wartosc(tekst);
+    Zbadaj_wartosc(wartosc, w_tekscie);
+    return wartosc;
+}
+
+std::string_view Wartosc_bez_konca_linii(std::string_view& tekst, Tekst_w_pamieci& w_tekscie) {
+    Zbadaj_wartosc(tekst.substr(0, Do_znaku(tekst, '<', Format_obiektow::DL_NAZWY - 1)), w_tekscie);
+    return Wartosc_bez_konca_linii(tekst);
+}
+
 bool Znak(std::string_view& tekst) {
     if (tekst.empty()) {
         return false;
@@ -72,9 +107,9 @@ namespace {
 
 // A value into nazwa, a room of DL_NAZWY characters, one final line end removed; false when the
 // input had ended.
-bool Czytaj_wartosc(std::string_view& tekst, char* nazwa) {
+bool Czytaj_wartosc(std::string_view& tekst, Tekst_w_pamieci& w_tekscie, char* nazwa) {
     const bool koniec = tekst.empty();
-    const std::string_view wartosc = czytanie::Wartosc_bez_konca_linii(tekst);
+    const std::string_view wartosc = czytanie::Wartosc_bez_konca_linii(tekst, w_tekscie);
     if (!wartosc.empty()) {
         std::memcpy(nazwa, wartosc.data(), wartosc.size());
     }
@@ -83,9 +118,9 @@ bool Czytaj_wartosc(std::string_view& tekst, char* nazwa) {
 }
 
 // The class name line: the tag when it is there (`bez_etykiety` tells when not), then the value.
-std::string_view Nazwa_klasy(std::string_view& tekst, bool& bez_etykiety) {
+std::string_view Nazwa_klasy(std::string_view& tekst, Tekst_w_pamieci& w_tekscie, bool& bez_etykiety) {
     bez_etykiety = !czytanie::Etykieta(tekst, "Nazwa_klasy");
-    return czytanie::Wartosc_bez_konca_linii(tekst);
+    return czytanie::Wartosc_bez_konca_linii(tekst, w_tekscie);
 }
 
 }  // namespace
@@ -97,24 +132,28 @@ std::int16_t Format_obiektow::Odtworz_etykiete_bez_zamkniecia(std::istream& plik
 }
 
 void Format_obiektow::Odtworz_nazwe(std::istream& plik_we, char (&nazwa)[DL_NAZWY]) {
-    czytanie::Na_widoku(plik_we, [&](std::string_view& tekst) { return Czytaj_wartosc(tekst, nazwa); });
+    czytanie::Na_widoku(plik_we, [&](std::string_view& tekst, Tekst_w_pamieci& w_tekscie) {
+        return Czytaj_wartosc(tekst, w_tekscie, nazwa);
+    });
 }
 
 std::unique_ptr<char[]> Format_obiektow::Odtworz_nazwe(std::istream& plik_we) {
     std::unique_ptr<char[]> nazwa(new (std::nothrow) char[DL_NAZWY]);
     if (nazwa != nullptr) {
-        czytanie::Na_widoku(plik_we, [&](std::string_view& tekst) { return Czytaj_wartosc(tekst, nazwa.get()); });
+        czytanie::Na_widoku(plik_we, [&](std::string_view& tekst, Tekst_w_pamieci& w_tekscie) {
+            return Czytaj_wartosc(tekst, w_tekscie, nazwa.get());
+        });
     }
     return nazwa;
 }
 
 std::int16_t Format_obiektow::Odtworz_ID(std::istream& plik_we) {
     std::int16_t id = -1;
-    czytanie::Na_widoku(plik_we, [&](std::string_view& tekst) {
+    czytanie::Na_widoku(plik_we, [&](std::string_view& tekst, Tekst_w_pamieci& w_tekscie) {
         if (!czytanie::Etykieta(tekst, "id")) {
             return false;
         }
-        id = czytanie::Liczba_z(czytanie::Wartosc(tekst));
+        id = czytanie::Liczba_z(czytanie::Wartosc(tekst, w_tekscie));
         return true;
     });
     return id;
@@ -151,9 +190,9 @@ namespace {
 // A definition without its class name line misses a value.
 void Czytaj_nazwe_klasy(std::istream& plik_we, char* nazwa) {
     bool bez_etykiety = false;
-    czytanie::Na_widoku(plik_we, [&](std::string_view& tekst) {
+    czytanie::Na_widoku(plik_we, [&](std::string_view& tekst, Tekst_w_pamieci& w_tekscie) {
         const bool koniec = tekst.empty();
-        const std::string_view wartosc = Nazwa_klasy(tekst, bez_etykiety);
+        const std::string_view wartosc = Nazwa_klasy(tekst, w_tekscie, bez_etykiety);
         if (nazwa != nullptr) {
             if (!wartosc.empty()) {
                 std::memcpy(nazwa, wartosc.data(), wartosc.size());

@@ -9,6 +9,8 @@ bool Tekst_w_pamieci::Przydziel(std::size_t _rozmiar) {
     poczatek_granic = 0;
     w_granicach = false;
     brak = false;
+    pominiete_linie = 0;
+    pominiete_od = 0;
     policzona_pozycja = 0;
     policzona_linia = 1;
     tekst.reset(_rozmiar > 0 ? new (std::nothrow) char[_rozmiar] : nullptr);
