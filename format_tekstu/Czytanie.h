@@ -62,11 +62,26 @@ void Na_widoku(std::istream& plik_we, Czytaj&& czytaj) {
 // next ">", to Format_obiektow::DL_NAZWY - 1 characters or to the end of the view, and compares
 // as a C string (it ends at a zero character); a match also takes the character after the name
 // (the ">"), when there is one.
-bool Etykieta(std::string_view& tekst, std::string_view etykieta);
+// (The usual case, the whole name and its ">" within the view, is compared here, where a name
+// given as a literal has a known length; the rest out of line.)
+bool Etykieta_ogolnie(std::string_view& tekst, std::string_view etykieta);
+inline bool Etykieta(std::string_view& tekst, std::string_view etykieta) {
+    const std::size_t dlugosc = etykieta.size();
+    if (dlugosc + 1 < tekst.size() && dlugosc < 79 && tekst[dlugosc + 1] == '>') {
+        if (std::memcmp(tekst.data() + 1, etykieta.data(), dlugosc) != 0) {
+            return false;
+        }
+        tekst.remove_prefix(dlugosc + 2);
+        return true;
+    }
+    return Etykieta_ogolnie(tekst, etykieta);
+}
 // True when the view begins with the tag etykieta; nothing is consumed.
 bool Przed_etykieta(std::string_view tekst, std::string_view etykieta);
 // The value up to the next "<" (at most DL_NAZWY - 1 characters), consumed and seen in place.
-std::string_view Wartosc(std::string_view& tekst);
+// `koniec_linii`, when given, receives the position in the value of its first line feed (the
+// value's length when it holds none).
+std::string_view Wartosc(std::string_view& tekst, std::size_t* koniec_linii = nullptr);
 // The value with one final line end (a newline, or a carriage return and a newline) removed.
 std::string_view Wartosc_bez_konca_linii(std::string_view& tekst);
 // A value as Wartosc reads it from the rest of `w_tekscie` that `tekst` views: a value that runs

@@ -12,20 +12,12 @@
 
 namespace czytanie {
 
-bool Etykieta(std::string_view& tekst, std::string_view etykieta) {
+bool Etykieta_ogolnie(std::string_view& tekst, std::string_view etykieta) {
+    static_assert(Format_obiektow::DL_NAZWY - 1 == 79);
     if (tekst.empty()) {
         return false;
     }
     const std::string_view po = tekst.substr(1);
-    const std::size_t dlugosc = etykieta.size();
-    // The usual case: the whole name and its ">" within the view and the name's limit.
-    if (dlugosc < po.size() && dlugosc < Format_obiektow::DL_NAZWY - 1 && po[dlugosc] == '>') {
-        if (std::memcmp(po.data(), etykieta.data(), dlugosc) != 0) {
-            return false;
-        }
-        tekst.remove_prefix(dlugosc + 2);
-        return true;
-    }
     const std::size_t nazwa = Do_znaku(po, '>', Format_obiektow::DL_NAZWY - 1);
     const std::string_view znaki = po.substr(0, nazwa);
     if (znaki.substr(0, znaki.find('\0')) != etykieta) {
@@ -37,14 +29,29 @@ bool Etykieta(std::string_view& tekst, std::string_view etykieta) {
 
 bool Przed_etykieta(std::string_view tekst, std::string_view etykieta) { return Etykieta(tekst, etykieta); }
 
-std::string_view Wartosc(std::string_view& tekst) {
-    const std::string_view wartosc = tekst.substr(0, Do_znaku(tekst, '<', Format_obiektow::DL_NAZWY - 1));
-    tekst.remove_prefix(wartosc.size());
+std::string_view Wartosc(std::string_view& tekst, std::size_t* koniec_linii) {
+    // One pass for the "<" that ends the value and its first line feed: a value is short, and
+    // seldom holds a line feed but its last character.
+    const std::size_t limit = std::min(tekst.size(), Format_obiektow::DL_NAZWY - 1);
+    std::size_t dlugosc = 0;
+    std::size_t linia = std::string_view::npos;
+    for (; dlugosc < limit && tekst[dlugosc] != '<'; ++dlugosc) {
+        if (tekst[dlugosc] == '\n' && linia == std::string_view::npos) {
+            linia = dlugosc;
+        }
+    }
+    if (koniec_linii != nullptr) {
+        *koniec_linii = linia == std::string_view::npos ? dlugosc : linia;
+    }
+    const std::string_view wartosc = tekst.substr(0, dlugosc);
+    tekst.remove_prefix(dlugosc);
     return wartosc;
 }
 
-std::string_view Wartosc_bez_konca_linii(std::string_view& tekst) {
-    std::string_view wartosc = Wartosc(tekst);
+namespace {
+
+// The value with one final line end removed.
+std::string_view Bez_konca_linii(std::string_view wartosc) {
     if (!wartosc.empty() && wartosc.back() == '\n') {
         wartosc.remove_suffix(1);
         if (!wartosc.empty() && wartosc.back() == '\r') {
@@ -54,21 +61,20 @@ std::string_view Wartosc_bez_konca_linii(std::string_view& tekst) {
     return wartosc;
 }
 
+}  // namespace
+
+std::string_view Wartosc_bez_konca_linii(std::string_view& tekst) { return Bez_konca_linii(Wartosc(tekst)); }
+
 namespace {
 
 // Notes the lines that the value `wartosc`, read from the text, runs on over: those after its
-// first line end, but for one final line end.
-void Zbadaj_wartosc(std::string_view wartosc, Tekst_w_pamieci& w_tekscie) {
-    std::string_view wnetrze = wartosc;
-    if (!wnetrze.empty() && wnetrze.back() == '\n') {
-        wnetrze.remove_suffix(1);
-    }
-    const std::size_t pierwszy = Do_znaku(wnetrze, '\n', wnetrze.size());
-    if (pierwszy == wnetrze.size()) {
+// first line end (at `pierwszy`), but for one final line end.
+void Zbadaj_wartosc(std::string_view wartosc, std::size_t pierwszy, Tekst_w_pamieci& w_tekscie) {
+    if (pierwszy + 1 >= wartosc.size()) {
         return;
     }
     std::int32_t linie = 0;
-    for (const char znak : wnetrze.substr(pierwszy)) {
+    for (const char znak : wartosc.substr(pierwszy, wartosc.size() - 1 - pierwszy)) {
         linie += znak == '\n' ? 1 : 0;
     }
     // From the start of the line after the value's own to the end of the value.
@@ -79,14 +85,14 @@ void Zbadaj_wartosc(std::string_view wartosc, Tekst_w_pamieci& w_tekscie) {
 }  // namespace
 
 std::string_view Wartosc(std::string_view& tekst, Tekst_w_pamieci& w_tekscie) {
-    const std::string_view wartosc = Wartosc(tekst);
-    Zbadaj_wartosc(wartosc, w_tekscie);
+    std::size_t pierwszy = 0;
+    const std::string_view wartosc = Wartosc(tekst, &pierwszy);
+    Zbadaj_wartosc(wartosc, pierwszy, w_tekscie);
     return wartosc;
 }
 
 std::string_view Wartosc_bez_konca_linii(std::string_view& tekst, Tekst_w_pamieci& w_tekscie) {
-    Zbadaj_wartosc(tekst.substr(0, Do_znaku(tekst, '<', Format_obiektow::DL_NAZWY - 1)), w_tekscie);
-    return Wartosc_bez_konca_linii(tekst);
+    return Bez_konca_linii(Wartosc(tekst, w_tekscie));
 }
 
 bool Znak(std::string_view& tekst) {
