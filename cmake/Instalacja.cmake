@@ -1,5 +1,5 @@
-# What `cmake --install` puts in place, in two components:
-#   programy  the two programs, in bin/;
+# What `cmake --install` puts in place (with PDC_INSTALL), in two components:
+#   programy  the two programs, in bin/ (with DEMO_PROGRAMS);
 #   ramy      the framework for other projects: libpdc.a, the headers of the framework's folders
 #             under include/pdc/ (no header of the library domain or of the programs), the CMake
 #             package pdc (pdcConfig.cmake, its version file and the exported target pdc::pdc) and
@@ -9,7 +9,9 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-install(TARGETS demo_zapis demo_odczyt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programy)
+if(DEMO_PROGRAMS)
+  install(TARGETS demo_zapis demo_odczyt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programy)
+endif()
 
 set(pdc_folder_cmake ${CMAKE_INSTALL_LIBDIR}/cmake/pdc)
 install(TARGETS pdc EXPORT pdcTargets

@@ -89,7 +89,9 @@ std::int16_t TKol1<T>::Wstaw(T* dane, std::int16_t ktory) {
     if (dane == nullptr || ktory < 0 || ktory > ile || ile >= pojemnosc) {
         return 0;
     }
-    std::memmove(elem + ktory + 1, elem + ktory, static_cast<std::size_t>(ile - ktory) * sizeof(T*));
+    if (ktory < ile) {  // an element appended moves none
+        std::memmove(elem + ktory + 1, elem + ktory, static_cast<std::size_t>(ile - ktory) * sizeof(T*));
+    }
     elem[ktory] = dane;
     ++ile;
     return 1;
@@ -161,12 +163,13 @@ void TKol1<T>::Zarejestruj_powiazania(Tablica_obiektow* tablica_obiektow) {
     }
 }
 
-// Writes each element with its own operator<< and waits for one key after it.
+// Writes each element with its own operator<<; on the console's stream (konsola::Wyjscie) it
+// waits for one key after each, into any other stream it writes them straight through.
 template <class T>
 std::ostream& operator<<(std::ostream& a, const TKol1<T>& k) {
     for (std::int16_t i = 0; i < k.Podaj_ile(); ++i) {
         a << *k.Element(i);
-        konsola::Czekaj_na_klawisz();
+        konsola::Czekaj_po_elemencie(a);
     }
     return a;
 }

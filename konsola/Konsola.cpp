@@ -1,6 +1,8 @@
 #include "konsola/Konsola.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <ostream>
 #include <unistd.h>
 
@@ -26,10 +28,17 @@ void Czekaj_domyslnie() {
 
 Czekanie biezace_czekanie = Czekaj_domyslnie;
 
+// Whether the terminal can clear its screen: TERM names a terminal, and not "dumb", which has no
+// cursor control and would show the sequence as text.
+bool Terminal_czysci_ekran() {
+    const char* terminal = std::getenv("TERM");
+    return terminal != nullptr && terminal[0] != '\0' && std::strcmp(terminal, "dumb") != 0;
+}
+
 }  // namespace
 
 void Wyczysc_ekran() {
-    if (isatty(STDOUT_FILENO)) {
+    if (isatty(STDOUT_FILENO) && Terminal_czysci_ekran()) {
         Wyjscie() << "\033[H\033[2J" << std::flush;
     }
 }
@@ -37,6 +46,12 @@ void Wyczysc_ekran() {
 void Czekaj_na_klawisz() {
     Wyjscie().flush();
     biezace_czekanie();
+}
+
+void Czekaj_po_elemencie(const std::ostream& strumien) {
+    if (&strumien == &Wyjscie()) {
+        Czekaj_na_klawisz();
+    }
 }
 
 Czekanie Nadaj_czekanie(Czekanie czekanie) {

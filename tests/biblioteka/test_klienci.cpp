@@ -44,7 +44,7 @@ TEST_F(WypozyczeniaKlienta, NajnowszeWypozyczenieJestPierwszeAKazdaPozycjaWskazu
     const Liczone_czekanie czekania;
     const std::string wypozyczenie_dwa = "wypozyczony Numer: 2\n" + TEKST_TYTULU_A + TEKST_KLIENTA_A + "\n";
     const std::string wypozyczenie_piec = "wypozyczony Numer: 5\n" + TEKST_TYTULU_A + TEKST_KLIENTA_A + "\n";
-    EXPECT_EQ(Jako_tekst(wypozyczenia), wypozyczenie_dwa + wypozyczenie_piec);
+    EXPECT_EQ(Jako_tekst_konsoli(wypozyczenia), wypozyczenie_dwa + wypozyczenie_piec);
     EXPECT_EQ(czekania.Ile(), 2);
 }
 

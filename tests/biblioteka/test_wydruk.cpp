@@ -56,18 +56,22 @@ TEST_F(WydrukObiektow, KazdyObiektDrukujeDokladnieSwojeLinieITylkoUstawionePowia
     }
 }
 
-TEST_F(WydrukObiektow, RejestrDrukujeKazdyElementICzekaPoKazdym) {
+TEST_F(WydrukObiektow, RejestrDrukujeKazdyElementICzekaPoKazdymTylkoNaKonsoli) {
     Dodaj_pozycje(tytul_a, {1});
     Dodaj_pozycje(tytul_b, {2});
     klient_b.Dodaj_wypozyczenie(Pozycja_nr(pozycje, 1));
-    const Liczone_czekanie czekania;
+    Liczone_czekanie czekania;
+    const std::string tekst = "Numer: 2\n" + TEKST_TYTULU_B + "wypozyczony Numer: 1\n" + TEKST_TYTULU_A;
 
-    EXPECT_EQ(Jako_tekst(pozycje), "Numer: 2\n" + TEKST_TYTULU_B + "wypozyczony Numer: 1\n" + TEKST_TYTULU_A);
+    EXPECT_EQ(Jako_tekst_konsoli(pozycje), tekst);
     EXPECT_EQ(czekania.Ile(), 2);
+    czekania.Zeruj();
+    EXPECT_EQ(Jako_tekst(pozycje), tekst);
+    EXPECT_EQ(czekania.Ile(), 0);
 }
 
 // A text field may hold any bytes (a loaded file decides them); the printers show its control
-// bytes as '?', and the field itself keeps them.
+// characters (C1 controls too) as '?', and the field itself keeps them.
 TEST(WydrukTekstow, BajtySterujacePolNaKonsoliSaZnakamiZapytania) {
     const char* const nazwa = "\x1b[2JTytul\a";
     const char* const autor = "A\rB\tC";
@@ -77,7 +81,7 @@ TEST(WydrukTekstow, BajtySterujacePolNaKonsoliSaZnakamiZapytania) {
                                nullptr);
     TPozycja pozycja(1, const_cast<TTytul*>(&tytul), nullptr);
 
-    const std::string tekst_tytulu = "Tytul: ?[2JTytul?\nAutor: A?B?C\nISBN: ?\xc5\x81\x9b\n";
+    const std::string tekst_tytulu = "Tytul: ?[2JTytul?\nAutor: A?B?C\nISBN: ?\xc5\x81?\n";  // a lone 0x9B is CSI
     const Oczekiwany_wydruk przypadki[] = {
         {"title", Jako_tekst(tytul), tekst_tytulu},
         {"client", Jako_tekst(klient),

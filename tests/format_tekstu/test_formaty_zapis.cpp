@@ -95,7 +95,7 @@ TEST_F(ZapisFormatow, TekstPustyLubZBialymZnakiemOdrzucaZapis) {
     Mapa_wlasna mapa(rejestry.Podaj());
     for (const char* zly : {"", "Pan Tadeusz", "a\tb", " a", "a\n"}) {
         for (int pole = 0; pole < 4; ++pole) {
-            SCOPED_TRACE("\"" + std::string(zly) + "\" w polu " + std::to_string(pole));
+            SCOPED_TRACE(std::string("\"") + zly + "\" w polu " + std::to_string(pole));
             const char* tytul_teksty[] = {"Tytul", "Autor", "ISBN"};
             const char* klient_teksty[] = {"Nazwisko", "Adres", "Miasto", "Kod"};
             if (pole < 3) {

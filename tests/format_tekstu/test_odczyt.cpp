@@ -18,6 +18,7 @@
 
 #include "format_tekstu/Format_obiektow.h"
 #include "trwalosc/Tekst_w_pamieci.h"
+#include "wspolne/Folder_tymczasowy.h"
 #include "wspolne/Strumienie.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST(OdtworzEtykiete, DopasowujeDokladnieIPrzywracaPozycjePrzyNiezgodnosci) {
         {"", "id", 0, ""},
         {"<id>", "id", 1, ""},
         {"<idx>5\n", "id", 0, "<idx>5\n"},
-        {"<" + std::string(78, 'x') + ">5", std::string(78, 'x'), 1, "5"},
+        {"<"s + std::string(78, 'x') + ">5", std::string(78, 'x'), 1, "5"},
         // The name ends at the end of the input as at a ">", and compares as a C string.
         {"<id", "id", 1, ""},
         {"<i", "id", 0, "<i"},
@@ -74,9 +75,9 @@ TEST(OdtworzEtykiete, DopasowujeDokladnieIPrzywracaPozycjePrzyNiezgodnosci) {
         {"<id\0x>5\n"s, "id", 1, "5\n"},
         {"<i\0d>5\n"s, "id", 0, "<i\0d>5\n"s},
         // A name is at most 79 characters: the character after them is taken as the ">".
-        {"<" + std::string(79, 'x') + "yz", std::string(79, 'x'), 1, "z"},
-        {"<" + std::string(80, 'x') + ">", std::string(79, 'x'), 1, ">"},
-        {"<" + std::string(80, 'x') + ">", std::string(80, 'x'), 0, "<" + std::string(80, 'x') + ">"},
+        {"<"s + std::string(79, 'x') + "yz", std::string(79, 'x'), 1, "z"},
+        {"<"s + std::string(80, 'x') + ">", std::string(79, 'x'), 1, ">"},
+        {"<"s + std::string(80, 'x') + ">", std::string(80, 'x'), 0, "<"s + std::string(80, 'x') + ">"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE("wejscie: " + p.wejscie + " etykieta: " + p.etykieta);
@@ -445,13 +446,13 @@ TEST(Odczyt, NieudanyOdczytNieZatrzymujeDalszychOdczytow) {
 }
 
 // The same reads on a file stream, which goes back by seeking in the file.
-TEST(Odczyt, PlikCzytanyDoKoncaTakSamoJakTekstWPamieci) {
-    char sciezka[] = "/tmp/odczyt_pliku_XXXXXX";
-    const int deskryptor = mkstemp(sciezka);
-    ASSERT_GE(deskryptor, 0);
-    close(deskryptor);
+using OdczytZPliku = Folder_tymczasowy;
+
+TEST_F(OdczytZPliku, PlikCzytanyDoKoncaTakSamoJakTekstWPamieci) {
+    const std::string sciezka = Sciezka("odczyt_pliku.txt");
     {
         std::ofstream wy(sciezka);
+        ASSERT_TRUE(wy.is_open()) << sciezka;
         wy << "<Nazwa_klasy>TKol1\n<Obiekt_ID><id>12\n<3\n";
     }
     std::ifstream we(sciezka);
@@ -469,8 +470,6 @@ TEST(Odczyt, PlikCzytanyDoKoncaTakSamoJakTekstWPamieci) {
     EXPECT_EQ(F::Odtworz_ID(we), -1);
     EXPECT_FALSE(F::Odtworz_liczbe(we, liczba));
     EXPECT_TRUE(we.good());
-    we.close();
-    std::remove(sciezka);
 }
 
 }  // namespace

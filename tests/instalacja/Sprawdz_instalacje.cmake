@@ -13,9 +13,12 @@
 #   include a header of biblioteka/);
 # - examples/ configured on its own finds pdc in the prefix (find_package), builds and runs to
 #   status 0 in an empty folder; and so do the same sources built with the flags of pdc.pc.
+#   Without PKG_CONFIG (given empty), the pkg-config part is left out.
 # Without PREFIKS, the source tree added to a project of its own with add_subdirectory, beside
-# examples/: configured where no GoogleTest may be found, it builds the example linked to the
-# alias pdc::pdc, which runs to status 0.
+# examples/: configured where no GoogleTest may be found, it makes no target of the library, the
+# programs or the tests, and builds the example linked to the alias pdc::pdc, which runs to
+# status 0; the project's install puts nothing of the tree in place, and with PDC_INSTALL=ON the
+# framework alone (no program).
 cmake_minimum_required(VERSION 3.25)
 
 foreach(zmienna ZRODLA FOLDER)
@@ -29,7 +32,7 @@ endif()
 if(NOT GENERATOR)
   set(GENERATOR Ninja)
 endif()
-if(NOT PKG_CONFIG)
+if(NOT DEFINED PKG_CONFIG)
   set(PKG_CONFIG pkg-config)
 endif()
 separate_arguments(flagi UNIX_COMMAND "${FLAGI}")
@@ -74,12 +77,35 @@ if(NOT PREFIKS)
 project(uzytkownik_pdc LANGUAGES CXX)
 add_subdirectory(\"${ZRODLA}\" pdc)
 add_subdirectory(\"${ZRODLA}/examples\" przyklad)
+foreach(cel biblioteka programy_wspolne demo_zapis demo_odczyt odczyt_i_operacje uruchom testy_wspolne)
+  if(TARGET \${cel})
+    message(FATAL_ERROR \"the subproject made the target \${cel}\")
+  endif()
+endforeach()
 ")
   Uruchom("Configuring a project that adds the source tree" ${CMAKE_COMMAND} -S ${projekt}
     -B ${projekt}/budowa ${konfiguracja} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
   Uruchom("Building the example in that project" ${CMAKE_COMMAND} --build ${projekt}/budowa
     --target przyklad_zadania)
   Uruchom_przyklad(${projekt}/budowa/przyklad/przyklad_zadania)
+
+  # What the project's install puts in place: nothing of the tree by default, the framework alone
+  # with PDC_INSTALL.
+  foreach(instalacja IN ITEMS OFF ON)
+    set(prefiks ${FOLDER}/prefiks_${instalacja})
+    Uruchom("Configuring that project with PDC_INSTALL=${instalacja}" ${CMAKE_COMMAND}
+      -S ${projekt} -B ${projekt}/budowa -DPDC_INSTALL=${instalacja})
+    Uruchom("Installing that project" ${CMAKE_COMMAND} --install ${projekt}/budowa --prefix ${prefiks})
+    file(GLOB_RECURSE zainstalowane RELATIVE ${prefiks} ${prefiks}/*)
+    set(obce ${zainstalowane})
+    list(FILTER obce EXCLUDE REGEX "^(lib(/[^/]+)?/(libpdc\\.a|cmake/pdc/pdc[A-Za-z-]*\\.cmake|pkgconfig/pdc\\.pc)|include/pdc/(kolekcje|trwalosc|format_tekstu|konsola)/[A-Za-z0-9_]+\\.h)$")
+    list(FILTER zainstalowane INCLUDE REGEX "libpdc\\.a$")
+    if(instalacja AND (obce OR NOT zainstalowane))
+      message(FATAL_ERROR "With PDC_INSTALL the project installed, besides the framework: ${obce}; the library: ${zainstalowane}")
+    elseif(NOT instalacja AND (obce OR zainstalowane))
+      message(FATAL_ERROR "Without PDC_INSTALL the project installed: ${obce} ${zainstalowane}")
+    endif()
+  endforeach()
   return()
 endif()
 
@@ -168,6 +194,9 @@ Uruchom("Building examples/ against ${PREFIKS}" ${CMAKE_COMMAND} --build ${przyk
 Uruchom_przyklad(${przyklad}/przyklad_zadania)
 
 # The same sources with the flags of pdc.pc, which is the only file pkg-config may read.
+if(NOT PKG_CONFIG)
+  return()
+endif()
 set(pkg_config ${CMAKE_COMMAND} -E env PKG_CONFIG_LIBDIR=${folder_pc} PKG_CONFIG_PATH= ${PKG_CONFIG})
 execute_process(COMMAND ${pkg_config} --cflags pdc OUTPUT_VARIABLE cflags RESULT_VARIABLE wynik_c
   OUTPUT_STRIP_TRAILING_WHITESPACE)

@@ -1,12 +1,13 @@
 """Runs a program on a pseudo-terminal and presses its keys one at a time.
 
-Usage: terminal_klawisze.py PROGRAM TRANSCRIPT KEYS
+Usage: terminal_klawisze.py PROGRAM TRANSCRIPT KEYS [TERM]
 
 Before every key the output must have settled (nothing new for a while), the terminal must no
 longer echo (the program waits for a key) and the program must still be running; it must end
 with exit code 0 once the last of KEYS keys has been pressed, and not before. The key pressed is a letter that the program never prints, so an echoed key would
-show in the output. The output must begin with the screen-clear sequence and, with that removed
-and the terminal's CR LF line ends turned back into LF, be exactly TRANSCRIPT.
+show in the output. The program runs with TERM set to TERM (xterm when not given). Its output must begin with the
+screen-clear sequence (none at all for TERM=dumb) and, with that removed and the terminal's
+CR LF line ends turned back into LF, be exactly TRANSCRIPT.
 """
 
 import os
@@ -82,10 +83,12 @@ def czekaj(fd, pid, wynik):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (4, 5):
         print(__doc__)
         return 2
     program, wzor_plik, ile_klawiszy = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    terminal = sys.argv[4] if len(sys.argv) == 5 else "xterm"
+    czysci = terminal not in ("", "dumb")
     with open(wzor_plik, "rb") as f:
         wzor = f.read()
     if KLAWISZ in wzor:
@@ -94,7 +97,7 @@ def main():
     pid, fd = pty.fork()
     if pid == 0:
         try:
-            os.execv(program, [program])
+            os.execve(program, [program], dict(os.environ, TERM=terminal))
         finally:
             os._exit(127)
 
@@ -129,9 +132,9 @@ def main():
     tekst = bytes(wynik)
     if KLAWISZ in tekst:
         raise Blad("a pressed key was echoed:\n%s" % tekst.decode(errors="replace"))
-    if not tekst.startswith(b"\x1b") or CZYSZCZENIE not in tekst:
+    if czysci and (not tekst.startswith(b"\x1b") or CZYSZCZENIE not in tekst):
         raise Blad("the output does not begin with the screen-clear sequence: %r" % tekst[:40])
-    poczatek = tekst.find(CZYSZCZENIE) + len(CZYSZCZENIE)
+    poczatek = tekst.find(CZYSZCZENIE) + len(CZYSZCZENIE) if czysci else 0
     if b"\x1b" in tekst[poczatek:]:
         raise Blad("an escape sequence after the start of the output")
     tresc = tekst[poczatek:].replace(b"\r\n", b"\n")
