@@ -106,10 +106,4 @@ bool Liczba(std::string_view& tekst, std::int16_t& wartosc);
 // false (an empty text) when there is none.
 bool Slowo(std::string_view& tekst, char* slowo, std::size_t rozmiar);
 
-// Skipping (Pomijanie.cpp).
-
-// One whole definition: the line the view stands on, then every line up to and including the
-// end line; a begin line before any end line is left, as is the end of the view.
-void Definicja(std::string_view& tekst);
-
 }  // namespace czytanie
