@@ -14,6 +14,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "format_tekstu/Format_obiektow.h"
 #include "trwalosc/Tekst_w_pamieci.h"
 
 namespace czytanie {
@@ -67,7 +68,7 @@ void Na_widoku(std::istream& plik_we, Czytaj&& czytaj) {
 bool Etykieta_ogolnie(std::string_view& tekst, std::string_view etykieta);
 inline bool Etykieta(std::string_view& tekst, std::string_view etykieta) {
     const std::size_t dlugosc = etykieta.size();
-    if (dlugosc + 1 < tekst.size() && dlugosc < 79 && tekst[dlugosc + 1] == '>') {
+    if (dlugosc + 1 < tekst.size() && dlugosc < Format_obiektow::DL_NAZWY - 1 && tekst[dlugosc + 1] == '>') {
         if (std::memcmp(tekst.data() + 1, etykieta.data(), dlugosc) != 0) {
             return false;
         }

@@ -13,7 +13,6 @@
 namespace czytanie {
 
 bool Etykieta_ogolnie(std::string_view& tekst, std::string_view etykieta) {
-    static_assert(Format_obiektow::DL_NAZWY - 1 == 79);
     if (tekst.empty()) {
         return false;
     }

@@ -194,6 +194,7 @@ void Tablica_obiektow::Czytaj_definicje(Tekst_w_pamieci& tekst, std::istream& pl
     const std::string_view reszta = tekst.Reszta();
     if (reszta.empty()) {
         if (i >= 0) {
+            definicja_obiektu[i] = baza;  // where it would have begun: the end of the text
             Odnotuj(Rodzaj::Brak_definicji, baza, i);
         }
         return;
