@@ -25,7 +25,8 @@ script
      every run;
   4. counts the instructions of one run of each under callgrind;
   5. runs the save and load benchmarks of the full 100-object table beside their peer (Google
-     Benchmark, bench/pomiary_boost.cpp) and takes the median of a few repetitions of each;
+     Benchmark, bench/pomiary_boost.cpp) and takes the median of a few repetitions of each, run in
+     a random order so that a change of the machine's load moves the table and its peer alike;
   6. runs the benchmarks of scale (bench/pomiary_skali.cpp: graphs of 1 000, 4 000 and 32 000
      objects) beside their peer, in a random order of repetitions, and takes their medians.
 
@@ -217,7 +218,8 @@ def Mediany(pomiary, folder, filtr, powtorzenia, *argumenty):
 
 def Pary(pomiary, folder):
     """The median real time in microseconds of each benchmark of PARY and of its peer."""
-    czasy = Mediany(pomiary, folder, "^(%s)(_boost)?$" % "|".join(PARY), POWTORZENIA_PAR, "--benchmark_min_time=0.2")
+    czasy = Mediany(pomiary, folder, "^(%s)(_boost)?$" % "|".join(PARY), POWTORZENIA_PAR,
+                    "--benchmark_enable_random_interleaving=true", "--benchmark_min_time=0.2")
     for nazwa in PARY:
         for n in (nazwa, nazwa + "_boost"):
             if n not in czasy:
