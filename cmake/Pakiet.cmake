@@ -2,9 +2,13 @@
 # install component (each description: its summary line, then the text):
 #   pdc-biblioteka  the two programs, in /usr/bin;
 #   libpdc-dev      the framework for other projects: library, headers, CMake package, pdc.pc.
+# Each also holds its copyright file and its changelog (cmake/Dokumenty_pakietu.cmake).
+set(PDC_MAINTAINER "pdc_biblioteka maintainers <pdc-biblioteka@example.org>" CACHE STRING
+  "The maintainer of the Debian packages, as name <address>")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pdc-biblioteka)
-set(CPACK_PACKAGE_CONTACT "pdc_biblioteka maintainers")
+set(CPACK_PACKAGE_CONTACT "${PDC_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PDC_MAINTAINER}")
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL programy ramy)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -27,5 +31,9 @@ set(CPACK_DEBIAN_RAMY_DESCRIPTION [[Object persistence framework pdc (static lib
 Persistent objects with ids, collections, and an object table that saves and
 loads a graph of linked objects as tagged text. For CMake: find_package(pdc)
 and the target pdc::pdc; for pkg-config: pdc. Needs C++20.]])
+
+set(pdc_skladniki programy ramy)
+set(pdc_pakiety ${CPACK_DEBIAN_PROGRAMY_PACKAGE_NAME} ${CPACK_DEBIAN_RAMY_PACKAGE_NAME})
+include(${CMAKE_CURRENT_LIST_DIR}/Dokumenty_pakietu.cmake)
 
 include(CPack)
