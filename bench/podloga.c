@@ -3,7 +3,7 @@
  * from the program (wzorzec.h, made by wzorzec.py): the same bytes to the console and to the
  * output file, in the same writes, the same one-byte key reads from standard input, the same
  * durable save (a temporary file beside the output file with the same permissions, fdatasync,
- * the rename over the output file) and, for the load-and-resave program, the input file read
+ * the rename over the output file, the flush of the folder) and, for the load-and-resave program, the input file read
  * first. */
 #include <fcntl.h>
 #include <unistd.h>

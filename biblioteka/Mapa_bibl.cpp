@@ -11,98 +11,80 @@
 #include "format_tekstu/Format_wypozyczenia.h"
 #include "trwalosc/Tablica_obiektow.h"
 
-Mapa_bibl::Liczniki Mapa_bibl::liczniki;
+Mapa_bibl::Liczniki Mapa_bibl::liczniki_wspolne;
 
-Mapa_bibl::Mapa_bibl(const Rejestry& _rejestry) : rejestry(_rejestry) {
-    // In ascending class code; the first format that cannot be made ends the list, so the codes
-    // stay gapless and a save or load that needs a missing format is refused by the table.
-    Dodaj_format(new (std::nothrow) Format_tablicy_obiektow) && Dodaj_format(new (std::nothrow) Format_kolekcji) &&
-        Dodaj_format(new (std::nothrow) Format_tytulu) && Dodaj_format(new (std::nothrow) Format_pozycji) &&
-        Dodaj_format(new (std::nothrow) Format_klienta) && Dodaj_format(new (std::nothrow) Format_wypozyczenia) &&
-        Dodaj_format(new (std::nothrow) Format_rezerwacji);
+Mapa_bibl::Mapa_bibl(const Rejestry& _rejestry, Liczniki& _liczniki) : rejestry(_rejestry), liczniki(_liczniki) {
+    // Each format under its class's code, in ascending code; the first format that cannot be made
+    // or that does not match its code ends the list, so the codes stay gapless and a save or load
+    // that needs a missing format is refused by the table.
+    Dodaj_format(PDC_Obiekt::KOD_TABLICY, new (std::nothrow) Format_tablicy_obiektow) &&
+        Dodaj_format(PDC_Obiekt::KOD_KOLEKCJI, new (std::nothrow) Format_kolekcji) &&
+        Dodaj_format(TTytul::KOD_KLASY, new (std::nothrow) Format_tytulu) &&
+        Dodaj_format(TPozycja::KOD_KLASY, new (std::nothrow) Format_pozycji) &&
+        Dodaj_format(TDane_klienta::KOD_KLASY, new (std::nothrow) Format_klienta) &&
+        Dodaj_format(TWypozyczenie::KOD_KLASY, new (std::nothrow) Format_wypozyczenia) &&
+        Dodaj_format(TRezerwacja::KOD_KLASY, new (std::nothrow) Format_rezerwacji);
 }
-
-namespace {
-
-// Appends a newly created object to its register at the counter's position and only then
-// registers it in the table under its saved id. An object that cannot be placed, or whose
-// registration the table refuses (an id already held, a full table), is destroyed and leaves
-// the register and the counter as they were: it would stay empty, as no definition is read
-// into it.
-template <class T>
-void Umiesc(T* obiekt, TKol3<T>& rejestr, std::int16_t& licznik, std::int16_t ID_obiektu,
-            Tablica_obiektow* tablica_obiektow) {
-    if (rejestr.Wstaw_nowy(obiekt, licznik) == 0) {
-        return;
-    }
-    obiekt->Nadaj_obiekt_ID(ID_obiektu);
-    if (tablica_obiektow->Zarejestruj_obiekt(ID_obiektu, obiekt) == 0) {
-        rejestr.Usun(licznik);
-        return;
-    }
-    ++licznik;
-}
-
-template <class T>
-bool Pelny(const TKol3<T>& rejestr) {
-    return rejestr.Podaj_ile() >= TKol_baza::MAX_ILE;
-}
-
-}  // namespace
 
 void Mapa_bibl::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, Tablica_obiektow* _tablica_obiektow) {
     // Without a format for its class an object could not be read: none is created.
     if (_tablica_obiektow == nullptr || Podaj_format_obiektu(kod_klasy) == nullptr) {
         return;
     }
+    // A new object goes to the position of its register's counter, which counts it once it is
+    // placed (Umiesc_lub_cofnij destroys one that cannot be); a full register (32767 elements)
+    // is offered none, so none is made.
+    const auto umiesc = [&](auto& rejestr, std::int16_t& licznik, auto stworz) {
+        if (rejestr.Podaj_ile() < TKol_baza::MAX_ILE &&
+            Umiesc_lub_cofnij(rejestr, licznik, stworz(), ID_obiektu, _tablica_obiektow)) {
+            ++licznik;
+        }
+    };
     switch (kod_klasy) {
-        case 1: {
+        case PDC_Obiekt::KOD_KOLEKCJI: {
             // A collection entry that the table refuses binds no register and renames none: the
             // next one binds the same register.
-            PDC_Obiekt* const kol[] = {&rejestry.zasoby, &rejestry.pozycje, &rejestry.klienci, &rejestry.wypozyczenia,
-                                       &rejestry.rezerwacje};
-            if (liczniki.ile < 5 && _tablica_obiektow->Zarejestruj_obiekt(ID_obiektu, kol[liczniki.ile]) == 1) {
-                kol[liczniki.ile]->Nadaj_obiekt_ID(ID_obiektu);
+            PDC_Obiekt* const rejestr = rejestry.Rejestr(liczniki.ile);
+            if (rejestr != nullptr && Przyjmij(*rejestr, ID_obiektu, _tablica_obiektow)) {
                 ++liczniki.ile;
             }
             break;
         }
-        case 2:
-            if (!Pelny(rejestry.zasoby)) {
-                Umiesc(new (std::nothrow) TTytul("", "", "", &rejestry.pozycje, &rejestry.rezerwacje), rejestry.zasoby,
-                       liczniki.t, ID_obiektu, _tablica_obiektow);
-            }
+        case TTytul::KOD_KLASY:
+            umiesc(rejestry.zasoby, liczniki.t,
+                   [&] { return new (std::nothrow) TTytul("", "", "", &rejestry.pozycje, &rejestry.rezerwacje); });
             break;
-        case 3:
-            if (!Pelny(rejestry.pozycje)) {
-                Umiesc(new (std::nothrow) TPozycja(0, nullptr, nullptr), rejestry.pozycje, liczniki.p, ID_obiektu,
-                       _tablica_obiektow);
-            }
+        case TPozycja::KOD_KLASY:
+            umiesc(rejestry.pozycje, liczniki.p, [] { return new (std::nothrow) TPozycja(0, nullptr, nullptr); });
             break;
-        case 4:
-            if (!Pelny(rejestry.klienci)) {
-                Umiesc(new (std::nothrow) TDane_klienta(0, "", "", "", "", &rejestry.wypozyczenia, &rejestry.rezerwacje),
-                       rejestry.klienci, liczniki.k, ID_obiektu, _tablica_obiektow);
-            }
+        case TDane_klienta::KOD_KLASY:
+            umiesc(rejestry.klienci, liczniki.k,
+                   [&] { return new (std::nothrow) TDane_klienta(&rejestry.wypozyczenia, &rejestry.rezerwacje); });
             break;
-        case 5:
-            if (!Pelny(rejestry.wypozyczenia)) {
-                Umiesc(new (std::nothrow) TWypozyczenie(nullptr, nullptr), rejestry.wypozyczenia, liczniki.w, ID_obiektu,
-                       _tablica_obiektow);
-            }
+        case TWypozyczenie::KOD_KLASY:
+            umiesc(rejestry.wypozyczenia, liczniki.w, [] { return new (std::nothrow) TWypozyczenie(nullptr, nullptr); });
             break;
-        case 6:
-            if (!Pelny(rejestry.rezerwacje)) {
-                Umiesc(new (std::nothrow) TRezerwacja(nullptr, nullptr), rejestry.rezerwacje, liczniki.r, ID_obiektu,
-                       _tablica_obiektow);
-            }
+        case TRezerwacja::KOD_KLASY:
+            umiesc(rejestry.rezerwacje, liczniki.r, [] { return new (std::nothrow) TRezerwacja(nullptr, nullptr); });
             break;
         default:
-            break;  // the table's own code 0 and unknown codes create nothing
+            break;  // the table's own code and unknown codes create nothing
     }
 }
 
-std::int32_t Mapa_bibl::Uzgodnij_powiazania(Tablica_obiektow*) {
+namespace {
+
+// Notes in the table that the link of `obiekt` to `cel` is made null: its partner does not link back.
+void Odnotuj_bez_pary(Tablica_obiektow* tablica_obiektow, const PDC_Obiekt* obiekt, const PDC_Obiekt* cel) {
+    if (tablica_obiektow != nullptr) {
+        tablica_obiektow->Odnotuj_porzucone_powiazanie(Ustalenia_odczytu::Rodzaj::Powiazanie_bez_pary,
+                                                       cel->Podaj_obiekt_ID(), obiekt);
+    }
+}
+
+}  // namespace
+
+std::int32_t Mapa_bibl::Uzgodnij_powiazania(Tablica_obiektow* _tablica_obiektow) {
     // A copy and a loan keep their links to each other only as a pair: the lending operations
     // clear and destroy one through the other, so a one-sided link would be left pointing to a
     // destroyed object. Once every copy's link is part of a pair, a loan's link is kept exactly
@@ -112,6 +94,7 @@ std::int32_t Mapa_bibl::Uzgodnij_powiazania(Tablica_obiektow*) {
         TPozycja* pozycja = rejestry.pozycje.Element(i);
         const TWypozyczenie* wypozyczenie = pozycja->Podaj_wypozyczenie();
         if (wypozyczenie != nullptr && wypozyczenie->Podaj_pozycje() != pozycja) {
+            Odnotuj_bez_pary(_tablica_obiektow, pozycja, wypozyczenie);
             pozycja->Nadaj_wypozyczenie(nullptr);
             ++porzucone;
         }
@@ -120,6 +103,7 @@ std::int32_t Mapa_bibl::Uzgodnij_powiazania(Tablica_obiektow*) {
         TWypozyczenie* wypozyczenie = rejestry.wypozyczenia.Element(i);
         const TPozycja* pozycja = wypozyczenie->Podaj_pozycje();
         if (pozycja != nullptr && pozycja->Podaj_wypozyczenie() != wypozyczenie) {
+            Odnotuj_bez_pary(_tablica_obiektow, wypozyczenie, pozycja);
             wypozyczenie->Nadaj_pozycje(nullptr);
             ++porzucone;
         }

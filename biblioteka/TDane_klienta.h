@@ -1,8 +1,8 @@
-// TDane_klienta: a registered reader of the library (class code 4), with a number and four texts
-// (surname, address, city, postal code). The client borrows the loan and reservation collections,
-// shared by all clients, and owns none of their elements: the collections do; the client only
-// creates and ends its own loans and reservations in them, silently (a null argument, a missing
-// collection, a failed allocation or a collection that cannot grow changes nothing).
+// TDane_klienta: a registered reader of the library (class code KOD_KLASY, 4), with a number and
+// four texts (surname, address, city, postal code). The client borrows the loan and reservation
+// collections, shared by all clients, and owns none of their elements: the collections do; the
+// client only creates and ends its own loans and reservations in them, silently (a null argument, a
+// missing collection, a failed allocation or a collection that cannot grow changes nothing).
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,10 @@ public:
     // in _rezerwacje, which it borrows (either may be null: the client then adds and ends none).
     TDane_klienta(std::int16_t n, const char* a, const char* b, const char* c, const char* d,
                   TKol1<TWypozyczenie>* _wypozyczenia, TKol1<TRezerwacja>* _rezerwacje);
+    // An empty client, number 0 and every text empty, as a load creates it before its definition
+    // is read; it keeps its loans and reservations in the collections given.
+    TDane_klienta(TKol1<TWypozyczenie>* _wypozyczenia, TKol1<TRezerwacja>* _rezerwacje)
+        : TDane_klienta(0, "", "", "", "", _wypozyczenia, _rezerwacje) {}
 
     // Copies the number and the four texts into the caller's fields (the data interface of the
     // client's file format).
@@ -48,8 +52,11 @@ public:
     // collection, if there is one.
     void Usun_rezerwacje(TTytul* _tytul);
 
-    // Class code 4.
-    std::int16_t Podaj_kod_klasy() const override { return 4; }
+    // The class code of clients in a saved file, under which the library's class map keeps their
+    // format and creates them; written into files, so it never changes.
+    static constexpr std::int16_t KOD_KLASY = 4;
+    // KOD_KLASY.
+    std::int16_t Podaj_kod_klasy() const override { return KOD_KLASY; }
 
     // The client's number.
     std::int16_t Podaj_numer() const { return numer; }

@@ -1,6 +1,6 @@
-// TPozycja: one numbered physical copy of a title (class code 3), free while its loan link is null
-// and on loan while it points to the loan. Both links are borrowed; the copy is owned by the
-// collection it was inserted into.
+// TPozycja: one numbered physical copy of a title (class code KOD_KLASY, 3), free while its loan
+// link is null and on loan while it points to the loan. Both links are borrowed; the copy is owned
+// by the collection it was inserted into.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +27,11 @@ public:
     void Nadaj_wypozyczenie(TWypozyczenie* _wypozyczenie) { wypozyczenie = _wypozyczenie; }
     void Nadaj_numer(std::int16_t _numer) { Numer = _numer; }
 
-    // Class code 3.
-    std::int16_t Podaj_kod_klasy() const override { return 3; }
+    // The class code of copies in a saved file, under which the library's class map keeps their
+    // format and creates them; written into files, so it never changes.
+    static constexpr std::int16_t KOD_KLASY = 3;
+    // KOD_KLASY.
+    std::int16_t Podaj_kod_klasy() const override { return KOD_KLASY; }
 
 private:
     std::int16_t Numer;

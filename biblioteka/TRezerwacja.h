@@ -1,5 +1,5 @@
-// TRezerwacja: a reservation (class code 6), linking one title to the client who waits for it.
-// Both links are borrowed and nothing points back to the reservation; it is owned by the
+// TRezerwacja: a reservation (class code KOD_KLASY, 6), linking one title to the client who waits
+// for it. Both links are borrowed and nothing points back to the reservation; it is owned by the
 // reservation collection its client inserted it into.
 #pragma once
 
@@ -29,8 +29,11 @@ public:
     void Nadaj_tytul(TTytul* tytul_) { tytul = tytul_; }
     void Nadaj_klienta(TDane_klienta* klient_) { klient = klient_; }
 
-    // Class code 6.
-    std::int16_t Podaj_kod_klasy() const override { return 6; }
+    // The class code of reservations in a saved file, under which the library's class map keeps their
+    // format and creates them; written into files, so it never changes.
+    static constexpr std::int16_t KOD_KLASY = 6;
+    // KOD_KLASY.
+    std::int16_t Podaj_kod_klasy() const override { return KOD_KLASY; }
 
 private:
     TTytul* tytul;

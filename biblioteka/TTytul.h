@@ -1,6 +1,6 @@
-// TTytul: one entry of the catalogue (class code 2), with a name, an author and an ISBN. The title
-// borrows the copy collection (shared by all titles, so a copy number is unique across the
-// library) and the reservation collection; it never destroys either, and the copies it creates
+// TTytul: one entry of the catalogue (class code KOD_KLASY, 2), with a name, an author and an ISBN.
+// The title borrows the copy collection (shared by all titles, so a copy number is unique across
+// the library) and the reservation collection; it never destroys either, and the copies it creates
 // belong to the copy collection. Every operation is silent, and a title without a copy collection
 // does nothing.
 #pragma once
@@ -34,8 +34,11 @@ public:
     // its loan would keep a pointer to it.
     void Usun_pozycje(std::int16_t _numer);
 
-    // Class code 2.
-    std::int16_t Podaj_kod_klasy() const override { return 2; }
+    // The class code of titles in a saved file, under which the library's class map keeps their
+    // format and creates them; written into files, so it never changes.
+    static constexpr std::int16_t KOD_KLASY = 2;
+    // KOD_KLASY.
+    std::int16_t Podaj_kod_klasy() const override { return KOD_KLASY; }
 
     // The name, terminated within its field.
     const char* Podaj_nazwe() const { return nazwa; }

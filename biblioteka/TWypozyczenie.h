@@ -1,6 +1,6 @@
-// TWypozyczenie: a loan (class code 5), linking one copy to the client who has borrowed it. Both
-// links are borrowed; the loan is owned by the loan collection its client inserted it into, and
-// while it exists its copy's loan link points to it.
+// TWypozyczenie: a loan (class code KOD_KLASY, 5), linking one copy to the client who has borrowed
+// it. Both links are borrowed; the loan is owned by the loan collection its client inserted it
+// into, and while it exists its copy's loan link points to it.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +23,11 @@ public:
     void Nadaj_pozycje(TPozycja* _pozycja) { pozycja = _pozycja; }
     void Nadaj_klienta(TDane_klienta* _klient) { klient = _klient; }
 
-    // Class code 5.
-    std::int16_t Podaj_kod_klasy() const override { return 5; }
+    // The class code of loans in a saved file, under which the library's class map keeps their
+    // format and creates them; written into files, so it never changes.
+    static constexpr std::int16_t KOD_KLASY = 5;
+    // KOD_KLASY.
+    std::int16_t Podaj_kod_klasy() const override { return KOD_KLASY; }
 
 private:
     TPozycja* pozycja;

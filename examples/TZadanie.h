@@ -19,7 +19,11 @@ public:
     }
     ~TZadanie() = default;
 
-    std::int16_t Podaj_kod_klasy() const override { return 2; }
+    // The class code of tasks in a saved file: the first code the framework leaves to an
+    // application. The map keeps the task format under it and creates tasks by it.
+    static constexpr std::int16_t KOD_KLASY = PIERWSZY_KOD_APLIKACJI;
+    // KOD_KLASY.
+    std::int16_t Podaj_kod_klasy() const override { return KOD_KLASY; }
 
     const char* Podaj_nazwe() const { return nazwa; }
     std::int16_t Podaj_priorytet() const { return priorytet; }

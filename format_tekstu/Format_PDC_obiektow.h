@@ -31,7 +31,7 @@ public:
     void Zachowaj_obiekt_ID(std::ostream& plik_wy);
     // Reads the object id line and leaves the object's id as it is: an object takes its id from
     // its entry of the table section, and a definition cannot give it another one (a duplicate
-    // or -1, which a later save would write).
+    // or -1, which a later save would write). A definition without it misses a value.
     void Odtworz_obiekt_ID(std::istream& plik_we);
 
     // Binds the format to an object of its class directly, and gives the bound object (null
@@ -43,9 +43,9 @@ protected:
     // One link line, "<tag><id>N": the tag, then the id of cel, or -1 when cel is null.
     static void Zachowaj_powiazanie(std::ostream& plik_wy, const char* etykieta, const PDC_Obiekt* cel);
     // Reads one link line. Without the tag the link is not in the file and `dotychczasowe` is
-    // returned unchanged; otherwise the object of class Cel with the id read, resolved through
-    // the object table, or null for -1, for an id of no object, for an object of another class,
-    // and without a table.
+    // returned unchanged (a value missing from the definition); otherwise the object of class Cel
+    // with the id read, resolved through the object table, or null for -1, for an id of no object,
+    // for an object of another class (the last two noted as links dropped), and without a table.
     template <class Cel>
     static Cel* Odtworz_powiazanie(std::istream& plik_we, const char* etykieta,
                                    Tablica_obiektow* tablica_obiektow, Cel* dotychczasowe);
@@ -91,7 +91,11 @@ void Format_PDC_obiektow<PDC_Typ>::Zachowaj_obiekt_ID(std::ostream& plik_wy) {
 
 template <class PDC_Typ>
 void Format_PDC_obiektow<PDC_Typ>::Odtworz_obiekt_ID(std::istream& plik_we) {
-    if (pdc_obiekt == nullptr || Odtworz_etykiete(plik_we, "Obiekt_ID") == 0) {
+    if (pdc_obiekt == nullptr) {
+        return;
+    }
+    if (Odtworz_etykiete(plik_we, "Obiekt_ID") == 0) {
+        Odnotuj_brak(plik_we);
         return;
     }
     Odtworz_ID(plik_we);
@@ -110,11 +114,19 @@ Cel* Format_PDC_obiektow<PDC_Typ>::Odtworz_powiazanie(std::istream& plik_we, con
                                                       Tablica_obiektow* tablica_obiektow,
                                                       Cel* dotychczasowe) {
     if (Odtworz_etykiete(plik_we, etykieta) == 0) {
+        Odnotuj_brak(plik_we);
         return dotychczasowe;
     }
     const std::int16_t id = Odtworz_ID(plik_we);
     if (id == -1 || tablica_obiektow == nullptr) {
         return nullptr;
     }
-    return tablica_obiektow->template Obiekt_klasy<Cel>(id);
+    Cel* cel = tablica_obiektow->template Obiekt_klasy<Cel>(id);
+    if (cel == nullptr) {
+        tablica_obiektow->Odnotuj_porzucone_powiazanie(tablica_obiektow->Szukaj_ID(id) == 1
+                                                           ? Ustalenia_odczytu::Rodzaj::Powiazanie_innej_klasy
+                                                           : Ustalenia_odczytu::Rodzaj::Powiazanie_do_niczego,
+                                                       id);
+    }
+    return cel;
 }

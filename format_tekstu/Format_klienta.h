@@ -1,5 +1,6 @@
-// The file format of a client (class code 4). It belongs to the library, not to the framework: it
-// is built into the biblioteka target and only the library's class map registers it.
+// The file format of a client (class code TDane_klienta::KOD_KLASY, 4). It belongs to the library,
+// not to the framework: it is built into the biblioteka target and only the library's class map
+// registers it.
 #pragma once
 
 #include <iosfwd>

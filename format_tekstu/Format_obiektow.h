@@ -73,13 +73,14 @@ public:
     // input a tag read gives 0, a value an empty text and an id -1. A read that obtains nothing
     // leaves the stream able to read what follows; only the end of the input ends reading. No
     // read fills a buffer beyond its size, and none allocates but the two that return a new
-    // array. On a loaded file's text in memory (Tekst_w_pamieci) the readers look ahead in the
-    // text instead of going back in it; every stream buffer gives the same results.
+    // array. Each is one reader of a view of the text: on a loaded file's text in memory
+    // (Tekst_w_pamieci) it reads in place; on any other stream buffer it reads a copy of what is
+    // left and moves the buffer on by what it consumed, with the same results (an input that
+    // cannot report its read position, a pipe, reads as one that has ended, and loses nothing).
 
-    // 1 when the next tag is etykieta (then consumed); 0 otherwise, with nothing consumed. An
-    // input that cannot return to a read position (a pipe) matches no tag. A name that holds a
-    // ">" never matches: the name read from the text ends there. (Written here, so that the
-    // length of a name given as a literal is known where it is written.)
+    // 1 when the next tag is etykieta (then consumed); 0 otherwise, with nothing consumed. A name
+    // that holds a ">" never matches: the name read from the text ends there. (Written here, so
+    // that the length of a name given as a literal is known where it is written.)
     static std::int16_t Odtworz_etykiete(std::istream& plik_we, const char* etykieta) {
         if (etykieta == nullptr) {
             return 0;
@@ -132,6 +133,9 @@ public:
     static void Odtworz_slowo(std::istream& plik_we, char (&tekst)[N]) {
         Odtworz_slowo(plik_we, tekst, N);
     }
+    // Notes that a value which the definition being read should hold is not in it (a line that
+    // is missing, such as the id line or a link line), so that the load reports the definition.
+    static void Odnotuj_brak(std::istream& plik_we);
     // Reads one character and discards it, whatever it is (nothing at the end of the input); a
     // carriage return directly followed by a line feed counts as one character.
     static void Pomin_znak(std::istream& plik_we);

@@ -1,5 +1,6 @@
-// The file format of a copy (class code 3). It belongs to the library, not to the framework: it
-// is built into the biblioteka target and only the library's class map registers it.
+// The file format of a copy (class code TPozycja::KOD_KLASY, 3). It belongs to the library, not to
+// the framework: it is built into the biblioteka target and only the library's class map registers
+// it.
 #pragma once
 
 #include <iosfwd>

@@ -17,7 +17,8 @@ public:
     // lists in table order the class code and id of every entry, then the end line. The section
     // carries no count.
     void Zachowaj(std::ostream& plik_wy) override;
-    // Reads the table's definition, handing every entry of its section to _tablica_obiektow.
+    // Reads the table's definition, handing every entry of its section to _tablica_obiektow:
+    // its begin line, the lines of its section (Odtworz_ID_obiektow), its end line.
     void Odtworz(std::istream& plik_we, Tablica_obiektow* _tablica_obiektow) override;
     // The class name line "<Nazwa_klasy>Tablica_obiektow".
     void Zachowaj_nazwe_klasy(std::ostream& plik_wy) override;
@@ -41,9 +42,16 @@ public:
     void Zachowaj_kod_klasy(std::ostream& plik_wy, std::int16_t _kod_klasy);
     // Reads the section's begin line.
     void Odtworz_poczatek_tablicy(std::istream& plik_we);
-    // Reads the entries up to the first line that does not begin with the class code tag, and
-    // hands every (id, class code) pair to the table (Odtworz_wpis), whose class map's creation
-    // hook creates and registers the object. Nothing is read without a table or a class map.
+    // Reads the section line by line, from the class name line up to and including its end line
+    // "<\Tablica_obiektow>" (or up to the definition's end: a begin or end line of a definition,
+    // the end of the text), and hands every entry to the table (Odtworz_wpis), whose class map's
+    // creation hook creates and registers the object. A line that begins with "<Kod_klasy>"
+    // starts an entry; the next line that begins with "<Obiekt_ID>" (or "<id>") gives its id.
+    // Every other line is skipped, and noted as skipped unless it is the class name line or the
+    // section's begin line. A code line followed by another has its id missing, an id line with
+    // no code line before it its code: such an entry goes to the table with -1 for what is
+    // missing, gives no object and keeps its place. Nothing is read without a table or a class
+    // map.
     void Odtworz_ID_obiektow(std::istream& plik_we, Tablica_obiektow* _tablica_obiektow);
     // Reads the section's end line.
     void Odtworz_koniec_tablicy(std::istream& plik_we);

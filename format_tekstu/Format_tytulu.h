@@ -1,6 +1,6 @@
-// The file format of a title (class code 2). It belongs to the library, not to the framework:
-// it is built into the biblioteka target and only the library's class map registers it. It
-// fills the title's three texts directly and owns nothing.
+// The file format of a title (class code TTytul::KOD_KLASY, 2). It belongs to the library, not to
+// the framework: it is built into the biblioteka target and only the library's class map registers
+// it. It fills the title's three texts directly and owns nothing.
 #pragma once
 
 #include <iosfwd>

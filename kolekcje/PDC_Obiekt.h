@@ -31,6 +31,14 @@ public:
     std::int16_t Podaj_obiekt_ID() const { return obiekt_ID; }
     void Nadaj_obiekt_ID(std::int16_t _obiekt_ID) { obiekt_ID = _obiekt_ID; }
 
+    // The class codes the framework takes for itself: the object table's own format and every
+    // collection. An application numbers its classes from PIERWSZY_KOD_APLIKACJI up, without gaps;
+    // each class names its code once, as a constant KOD_KLASY that its Podaj_kod_klasy returns and
+    // its class map uses. Codes are written into saved files: a class keeps its code.
+    static constexpr std::int16_t KOD_TABLICY = 0;
+    static constexpr std::int16_t KOD_KOLEKCJI = 1;
+    static constexpr std::int16_t PIERWSZY_KOD_APLIKACJI = 2;
+
     // The class code: it names the object's class in a saved file and selects its format.
     virtual std::int16_t Podaj_kod_klasy() const = 0;
     // Registers the objects that this object holds; a plain object holds none.

@@ -89,7 +89,9 @@ std::int16_t TKol1<T>::Wstaw(T* dane, std::int16_t ktory) {
     if (dane == nullptr || ktory < 0 || ktory > ile || ile >= pojemnosc) {
         return 0;
     }
-    std::memmove(elem + ktory + 1, elem + ktory, static_cast<std::size_t>(ile - ktory) * sizeof(T*));
+    if (ktory < ile) {  // an element appended moves none
+        std::memmove(elem + ktory + 1, elem + ktory, static_cast<std::size_t>(ile - ktory) * sizeof(T*));
+    }
     elem[ktory] = dane;
     ++ile;
     return 1;

@@ -1,7 +1,7 @@
-// The part of every collection that does not depend on its element type: the element count,
-// the number of slots in the slot array, and the class code 1 that all collections share.
-// Code that does not name a collection's element type (the collection format) reads the count
-// through this base. The slot array is resized through one replaceable function with the
+// The part of every collection that does not depend on its element type: the element count, the
+// number of slots in the slot array, and the class code KOD_KOLEKCJI (1) that all collections
+// share. Code that does not name a collection's element type (the collection format) reads the
+// count through this base. The slot array is resized through one replaceable function with the
 // semantics of realloc, so that tests can make a resize fail; by default it is std::realloc.
 #pragma once
 
@@ -19,7 +19,7 @@ public:
     // The largest number of elements a collection holds: its count is a 16-bit signed integer.
     static constexpr std::int16_t MAX_ILE = INT16_MAX;
 
-    std::int16_t Podaj_kod_klasy() const override { return 1; }
+    std::int16_t Podaj_kod_klasy() const override { return KOD_KOLEKCJI; }
 
     std::int16_t Podaj_ile() const { return ile; }
     // The number of slots of the slot array, 0 when there is none; never less than Podaj_ile().

@@ -58,16 +58,13 @@ bool Wstaw_wiersz(std::ostream& a, std::string_view etykieta, const char* wartos
             cel = miejsce;
         }
     }
-    char* koniec = std::copy(etykieta.begin(), etykieta.end(), cel);
-    // Up to the zero: a value is a few characters, copied one by one.
-    for (const char* znak = wartosc; *znak != '\0'; ++znak) {
-        *koniec++ = Sterujacy(*znak) ? '?' : *znak;
-    }
+    char* koniec = Kopiuj_na_konsole(std::copy(etykieta.begin(), etykieta.end(), cel), wartosc);
     *koniec = '\n';
+    const auto wypisane = static_cast<std::size_t>(koniec + 1 - cel);  // a control character shows as one '?'
     if (cel == wiersz) {
-        Wstaw(a, wiersz, dlugosc, true);
+        Wstaw(a, wiersz, wypisane, true);
     } else {
-        konsola->Dopisane(dlugosc);
+        konsola->Dopisane(wypisane);
         if (konsola->pubsync() == -1) {
             a.setstate(std::ios_base::badbit);
         }

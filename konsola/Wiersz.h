@@ -20,7 +20,7 @@ void Wstaw(std::ostream& a, const char* tekst, std::size_t dlugosc, bool koniec_
 
 // One line: a label, a value and the end of line, as the label and the value inserted into the
 // stream and std::endl give them; a text value is shown as the console shows it, every control
-// byte as '?' (Tekst_konsoli). A stream with a field width or other format flags than its
+// character as '?' (Tekst_konsoli). A stream with a field width or other format flags than its
 // defaults set takes those insertions themselves, so that the line is formatted as they format
 // it. A null text is printed as an empty one; a number is printed in decimal.
 void Wypisz_wiersz(std::ostream& a, std::string_view etykieta, const char* wartosc);

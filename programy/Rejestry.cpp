@@ -15,4 +15,6 @@ void Wyczysc_rejestry() {
     Zasoby.Usun_kolekcje();
 }
 
-Mapa_bibl::Rejestry Podaj_rejestry() { return {Zasoby, Pozycje, Klienci, Wypozyczenia, Rezerwacje}; }
+Mapa_bibl::Rejestry Podaj_rejestry() {
+    return {.zasoby = Zasoby, .pozycje = Pozycje, .klienci = Klienci, .wypozyczenia = Wypozyczenia, .rezerwacje = Rezerwacje};
+}

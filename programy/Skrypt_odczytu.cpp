@@ -49,5 +49,7 @@ int Skrypt_odczytu(Krok_po_odczycie krok) {
     Wyczysc_rejestry();
 
     konsola::Czekaj_na_klawisz();
-    return wczytany == 1 && zapisany == 1 ? 0 : 1;
+    // Only a whole load counts: one that left something out or mended a link ends with 1.
+    const bool caly = tablica_obiektow.Podaj_ustalenia().Podaj_razem() == 0;
+    return wczytany == 1 && zapisany == 1 && caly ? 0 : 1;
 }

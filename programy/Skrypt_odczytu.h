@@ -20,5 +20,6 @@ inline constexpr const char* DEMO_ODCZYT = "demo_odczyt";
 using Krok_po_odczycie = void (*)(Tablica_obiektow& tablica, int wczytany);
 
 // Runs the program, with `krok` (none for demo_odczyt) after the resave. The program's exit
-// status: 0 when the load and the save succeeded, 1 otherwise.
+// status: 0 when the whole file was loaded (nothing left out, no link mended) and the save
+// succeeded, 1 otherwise.
 int Skrypt_odczytu(Krok_po_odczycie krok = nullptr);

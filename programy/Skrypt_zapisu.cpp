@@ -12,12 +12,13 @@
 
 int Zapisz_biblioteke(const char* program, const char* plik) {
     Tablica_obiektow tablica_obiektow;
-    tablica_obiektow.Nadaj_mape_klas(Podaj_mape_bibl());
-    Zasoby.Zarejestruj_w_tablicy(&tablica_obiektow);
-    Pozycje.Zarejestruj_w_tablicy(&tablica_obiektow);
-    Klienci.Zarejestruj_w_tablicy(&tablica_obiektow);
-    Wypozyczenia.Zarejestruj_w_tablicy(&tablica_obiektow);
-    Rezerwacje.Zarejestruj_w_tablicy(&tablica_obiektow);
+    Mapa_bibl* const mapa_bibl = Podaj_mape_bibl();
+    tablica_obiektow.Nadaj_mape_klas(mapa_bibl);
+    // The registers that the map loads into, in the order in which it binds them again. Without a
+    // map the table refuses the save.
+    if (mapa_bibl != nullptr) {
+        mapa_bibl->Podaj_rejestry().Zarejestruj_w_tablicy(&tablica_obiektow);
+    }
     return Zapisz_zglaszajac(tablica_obiektow, program, plik);
 }
 

@@ -1,18 +1,17 @@
 #include "trwalosc/Tablica_obiektow.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <exception>
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 #include "format_tekstu/Format_obiektow.h"
+#include "format_tekstu/Granice_definicji.h"
 #include "trwalosc/Mapa_klas.h"
+#include "trwalosc/Odczyt_pliku.h"
 #include "trwalosc/Tekst_do_zapisu.h"
 #include "trwalosc/Tekst_w_pamieci.h"
 #include "trwalosc/Zapis_pliku.h"
@@ -87,53 +86,206 @@ void Tablica_obiektow::Zachowaj_obiekty(std::ostream& plik_wy) {
     }
 }
 
+namespace {
+
+// Runs czytaj(std::istream&) with a stream that reads `tekst`: plik_we when it reads it, else one
+// made for it (plik_we then reads a copy of its own rest, Tekst_w_pamieci::Na_tekscie).
+template <class Czytaj>
+void Na_strumieniu(Tekst_w_pamieci& tekst, std::istream& plik_we, Czytaj&& czytaj) {
+    if (plik_we.rdbuf() == &tekst) {
+        czytaj(plik_we);
+        return;
+    }
+    std::istream we(&tekst);
+    czytaj(we);
+}
+
+using Rodzaj = Ustalenia_odczytu::Rodzaj;
+
+}  // namespace
+
 void Tablica_obiektow::Odtworz(std::istream& plik_we) {
+    Tekst_w_pamieci::Na_tekscie(plik_we, [&](Tekst_w_pamieci& tekst) {
+        Na_strumieniu(tekst, plik_we, [&](std::istream& we) { Odtworz_tekst(tekst, we); });
+    });
+    odczytywany = nullptr;
+}
+
+void Tablica_obiektow::Odtworz_tekst(Tekst_w_pamieci& tekst, std::istream& plik_we) {
     poczatek_odczytu = ile;
     pominiete = 0;
     wpisy_pliku = 0;
     umieszczone = 0;
     porzucone_powiazania = 0;
+    ustalenia.Wyczysc();
+    odczytywany = &tekst;
     const std::int16_t przed = odrzucone;
-    Format_obiektow* format = mapa_klas->Podaj_format_tablicy();
-    format->Nadaj_obiekt(this);
-    format->Odtworz(plik_we, this);
+    Czytaj_definicje(tekst, plik_we, mapa_klas->Podaj_format_tablicy(), this, -1);
     // The entries that the load could not place are in no register: a later save of the table
     // misses none of the library's objects for them.
     odrzucone_przy_odczycie = static_cast<std::int16_t>(odrzucone_przy_odczycie + (odrzucone - przed));
 }
 
 void Tablica_obiektow::Odtworz_wpis(std::int16_t ID_obiektu, std::int16_t kod_klasy) {
+    Odtworz_wpis(ID_obiektu, kod_klasy, odczytywany != nullptr ? odczytywany->Pozycja() : 0);
+}
+
+void Tablica_obiektow::Odtworz_wpis(std::int16_t ID_obiektu, std::int16_t kod_klasy, std::size_t pozycja) {
     if (wpisy_pliku < INT32_MAX) {
         ++wpisy_pliku;
     }
     const std::int16_t przed = ile;
     // The id -1 marks no object in the file (a missing id reads as -1): no link could name such
     // an object and a save would refuse it, so the entry gives none.
-    if (mapa_klas != nullptr && ID_obiektu != -1) {
+    if (mapa_klas != nullptr && ID_obiektu != -1 && kod_klasy != -1) {
         mapa_klas->Odtworz_obiekt(ID_obiektu, kod_klasy, this);
     }
     if (ile == przed) {
         if (pominiete < INT32_MAX) {
             ++pominiete;
         }
+        const Rodzaj rodzaj = ID_obiektu == -1            ? Rodzaj::Brak_ID
+                              : Szukaj_ID(ID_obiektu) == 1 ? Rodzaj::Powtorzony_ID
+                              : ile >= MAX_OB              ? Rodzaj::Tablica_pelna
+                                                           : Rodzaj::Nieznana_klasa;
+        Odnotuj_wpis(rodzaj, pozycja, wpisy_pliku, kod_klasy, ID_obiektu);
         return;
     }
     // Objects beyond the first that one entry registered follow it with no definition between.
     umieszczone += ile - przed;
-    pominiete_przed[przed] = pominiete;
-    for (std::int16_t i = przed + 1; i < ile; ++i) {
-        pominiete_przed[i] = 0;
+    for (std::int16_t i = przed; i < ile; ++i) {
+        pominiete_przed[i] = i == przed ? pominiete : 0;
+        wpis_obiektu[i] = wpisy_pliku;
+        definicja_obiektu[i] = 0;
     }
     pominiete = 0;
 }
 
 void Tablica_obiektow::Odtworz_obiekty(std::istream& plik_we) {
+    Tekst_w_pamieci::Na_tekscie(plik_we, [&](Tekst_w_pamieci& tekst) {
+        Na_strumieniu(tekst, plik_we, [&](std::istream& we) { Odtworz_obiekty_tekstu(tekst, we); });
+    });
+    odczytywany = nullptr;
+}
+
+void Tablica_obiektow::Odtworz_obiekty_tekstu(Tekst_w_pamieci& tekst, std::istream& plik_we) {
+    odczytywany = &tekst;
     for (std::int16_t i = poczatek_odczytu; i < ile; ++i) {
         for (std::int32_t n = 0; n < pominiete_przed[i]; ++n) {
-            Format_obiektow::Pomin_definicje(plik_we);
+            Czytaj_definicje(tekst, plik_we, nullptr, nullptr, -2);
         }
-        obiekty[i]->Odtworz_wg_tablicy(plik_we, this);
+        Czytaj_definicje(tekst, plik_we, mapa_klas->Podaj_format_obiektu(obiekty[i]->Podaj_kod_klasy()),
+                         static_cast<void*>(obiekty[i]), i);
     }
+    for (std::int32_t n = 0; n < pominiete; ++n) {
+        Czytaj_definicje(tekst, plik_we, nullptr, nullptr, -2);
+    }
+    // What follows the last definition belongs to none.
+    const std::string_view reszta = tekst.Reszta();
+    if (!reszta.empty()) {
+        Odnotuj(Rodzaj::Linie_poza_definicja, tekst.Pozycja(), -2, Granice_definicji::Liczba_linii(reszta));
+        tekst.Przesun(reszta.size());
+    }
+}
+
+void Tablica_obiektow::Czytaj_definicje(Tekst_w_pamieci& tekst, std::istream& plik_we, Format_obiektow* format,
+                                        void* obiekt, std::int16_t i) {
+    const std::size_t baza = tekst.Pozycja();
+    const std::string_view reszta = tekst.Reszta();
+    if (reszta.empty()) {
+        if (i >= 0) {
+            Odnotuj(Rodzaj::Brak_definicji, baza, i);
+        }
+        return;
+    }
+    const Granice_definicji g = Granice_definicji::Znajdz(reszta);
+    if (i >= 0) {
+        definicja_obiektu[i] = baza + g.poczatek;
+    }
+    if (g.linie_przed > 0) {
+        Odnotuj(Rodzaj::Linie_poza_definicja, baza, i, g.linie_przed);
+    }
+    if (format == nullptr) {
+        tekst.Przejdz_do(baza + g.za);  // a discarded definition is skipped whole
+        return;
+    }
+    if (!g.pierwsza_poczatkiem) {
+        Odnotuj(Rodzaj::Linie_pominiete, baza + g.poczatek, i, 1);  // taken as the begin line, not read
+    }
+    if (g.zdublowane > 0) {
+        Odnotuj(Rodzaj::Linie_pominiete, baza + Granice_definicji::Koniec_linii(reszta, g.poczatek) + 1, i, g.zdublowane);
+    }
+    tekst.Nadaj_granice(baza + g.tresc, baza + g.koniec);
+    tekst.Zeruj_braki();
+    czytany = i;
+    format->Nadaj_obiekt(obiekt);
+    format->Odtworz(plik_we, this);
+    czytany = -1;
+    const std::string_view pozostale = tekst.Reszta();
+    if (!pozostale.empty()) {
+        Odnotuj(Rodzaj::Linie_pominiete, tekst.Pozycja(), i, Granice_definicji::Liczba_linii(pozostale));
+    }
+    // The last line of the definition: its end line, or the line before its end.
+    const std::size_t ostatnia = g.z_koncem ? baza + g.koniec : baza + (g.koniec > 0 ? g.koniec - 1 : 0);
+    if (tekst.Zabraklo()) {
+        Odnotuj(Rodzaj::Brak_wartosci, ostatnia, i);
+    }
+    if (!g.z_koncem) {
+        Odnotuj(Rodzaj::Brak_konca, ostatnia, i);
+    }
+    tekst.Zdejmij_granice();
+    tekst.Przejdz_do(baza + g.za);
+}
+
+void Tablica_obiektow::Odnotuj_pominiete_linie(std::size_t pozycja, std::int32_t linie) {
+    Odnotuj(Rodzaj::Linie_pominiete, pozycja, czytany, linie);
+}
+
+void Tablica_obiektow::Odnotuj_porzucone_powiazanie(Rodzaj rodzaj, std::int16_t cel_ID, const PDC_Obiekt* obiekt) {
+    std::int16_t i = czytany;
+    if (obiekt != nullptr) {
+        i = -2;
+        for (std::int16_t j = poczatek_odczytu; j < ile; ++j) {
+            if (obiekty[j] == obiekt) {
+                i = j;
+                break;
+            }
+        }
+    }
+    // While the definition is read, the link's own line: the one its line end closed.
+    std::size_t pozycja = 0;
+    if (i >= 0 && i == czytany && odczytywany != nullptr) {
+        pozycja = odczytywany->Pozycja() > 0 ? odczytywany->Pozycja() - 1 : 0;
+    } else if (i >= 0) {
+        pozycja = definicja_obiektu[i];
+    }
+    Odnotuj(rodzaj, pozycja, i, cel_ID);
+}
+
+void Tablica_obiektow::Odnotuj(Rodzaj rodzaj, std::size_t pozycja, std::int16_t i, std::int32_t ile_) {
+    if (i >= 0 && i < ile) {
+        Odnotuj_wpis(rodzaj, pozycja, wpis_obiektu[i], obiekty[i]->Podaj_kod_klasy(), id_obiektow[i], ile_);
+    } else if (i == -1) {
+        Odnotuj_wpis(rodzaj, pozycja, 0, mapa_klas != nullptr ? mapa_klas->Kod_klasy_tablicy() : std::int16_t{0}, -1, ile_);
+    } else {
+        Odnotuj_wpis(rodzaj, pozycja, 0, -1, -1, ile_);
+    }
+}
+
+void Tablica_obiektow::Odnotuj_wpis(Rodzaj rodzaj, std::size_t pozycja, std::int32_t wpis, std::int16_t kod_klasy,
+                                    std::int16_t obiekt_ID, std::int32_t ile_) {
+    Ustalenia_odczytu::Ustalenie ustalenie;
+    ustalenie.rodzaj = rodzaj;
+    // Only a finding that is kept needs its line, which is counted in the text.
+    if (ustalenia.Podaj_ile() < Ustalenia_odczytu::MAX_USTALEN && odczytywany != nullptr) {
+        const std::size_t linia = odczytywany->Numer_linii(pozycja);
+        ustalenie.linia = linia < INT32_MAX ? static_cast<std::int32_t>(linia) : INT32_MAX;
+    }
+    ustalenie.wpis = wpis;
+    ustalenie.kod_klasy = kod_klasy;
+    ustalenie.obiekt_ID = obiekt_ID;
+    ustalenie.ile = ile_;
+    ustalenia.Dodaj(ustalenie);
 }
 
 bool Tablica_obiektow::Wpisy_do_zapisu() {
@@ -188,15 +340,29 @@ int Tablica_obiektow::Odczytaj_z(std::istream& plik_we) {
         Nadaj_powod(BEZ_MAPY);
         return 0;
     }
-    Odtworz(plik_we);
+    // Any other input is read whole into memory first, as a file is: both passes read one text.
+    if (Tekst_w_pamieci::Z_bufora(plik_we.rdbuf()) == nullptr) {
+        Tekst_w_pamieci tekst;
+        if (plik_we.rdbuf() != nullptr && !tekst.Wczytaj(*plik_we.rdbuf())) {
+            Nadaj_powod_systemu(ENOMEM);
+            return 0;
+        }
+        std::istream w_pamieci(&tekst);
+        const int wynik = Odczytaj_z(w_pamieci);
+        return plik_we.bad() ? (Nadaj_powod("the text could not be read"), 0) : wynik;
+    }
+    Tekst_w_pamieci& tekst = *Tekst_w_pamieci::Z_bufora(plik_we.rdbuf());
+    Odtworz_tekst(tekst, plik_we);
     // The creation hook may have registered an object whose class has no format: its definition
     // could not be read, so the load stops before the definitions.
     if (!Ma_formaty()) {
+        odczytywany = nullptr;
         Nadaj_powod("an object of the file has a class without a format");
         return 0;
     }
-    Odtworz_obiekty(plik_we);
+    Odtworz_obiekty_tekstu(tekst, plik_we);
     porzucone_powiazania = mapa_klas->Uzgodnij_powiazania(this);
+    odczytywany = nullptr;
     if (plik_we.bad()) {
         Nadaj_powod("the text could not be read");
         return 0;
@@ -239,40 +405,6 @@ int Tablica_obiektow::Zapisz(const char* nazwa) {
     return 1;
 }
 
-namespace {
-
-// Reads the whole file open as `deskryptor`, whose size is `rozmiar`, into tekst. 0 when it is
-// read, else the errno value of what failed.
-int Wczytaj_tekst(int deskryptor, off_t rozmiar, Tekst_w_pamieci& tekst) {
-    if (static_cast<std::uintmax_t>(rozmiar) > SIZE_MAX) {
-        return ENOMEM;
-    }
-    const auto do_przeczytania = static_cast<std::size_t>(rozmiar);
-    if (!tekst.Przydziel(do_przeczytania)) {
-        return ENOMEM;
-    }
-    // A file that shrinks while it is read gives what it still holds; one that grows, what it
-    // held when it was opened.
-    std::size_t przeczytane = 0;
-    while (przeczytane < do_przeczytania) {
-        const ssize_t n = read(deskryptor, tekst.Miejsce() + przeczytane, do_przeczytania - przeczytane);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return errno;
-        }
-        if (n == 0) {
-            break;
-        }
-        przeczytane += static_cast<std::size_t>(n);
-    }
-    tekst.Nadaj_dlugosc(przeczytane);
-    return 0;
-}
-
-}  // namespace
-
 int Tablica_obiektow::Odczytaj(const char* nazwa) {
     Nadaj_powod("");
     if (nazwa == nullptr || nazwa[0] == '\0') {
@@ -283,33 +415,15 @@ int Tablica_obiektow::Odczytaj(const char* nazwa) {
         Nadaj_powod(BEZ_MAPY);
         return 0;
     }
-    // Opened without waiting, so that a FIFO or a device never blocks the load, and checked on
-    // the open descriptor itself, so that the name cannot be swapped for another file between
-    // the check and the read.
-    const int deskryptor = open(nazwa, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (deskryptor < 0) {
-        Nadaj_powod_systemu(errno);
-        return 0;
-    }
-    struct stat opis {};
-    int blad = fstat(deskryptor, &opis) != 0 ? errno : 0;
-    if (blad == 0 && S_ISDIR(opis.st_mode)) {
-        blad = EISDIR;
-    }
-    const bool zwykly = blad == 0 && S_ISREG(opis.st_mode);
-    // The whole text is read into memory and both passes run on it there: the readers return
-    // to where a tag began whenever it does not match.
+    // The whole text is read into memory and both passes run on it there.
     Tekst_w_pamieci tekst;
-    if (zwykly) {
-        blad = Wczytaj_tekst(deskryptor, opis.st_size, tekst);
-    }
-    close(deskryptor);
-    if (blad != 0) {
-        Nadaj_powod_systemu(blad);
-        return 0;
-    }
-    if (!zwykly) {
-        Nadaj_powod("not a regular file");
+    Odczyt_pliku odczyt;
+    if (odczyt.Odczytaj(nazwa, tekst) != 1) {
+        if (odczyt.Podaj_blad() != 0) {
+            Nadaj_powod_systemu(odczyt.Podaj_blad());
+        } else {
+            Nadaj_powod(odczyt.Podaj_opis());
+        }
         return 0;
     }
     std::istream plik_we(&tekst);

@@ -3,12 +3,16 @@
 // persistent objects. It borrows every object and the class map and destroys none of them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 
 #include "kolekcje/PDC_Obiekt.h"
+#include "trwalosc/Ustalenia_odczytu.h"
 
 class Mapa_klas;
+class Format_obiektow;
+class Tekst_w_pamieci;
 
 class Tablica_obiektow {
 public:
@@ -62,7 +66,10 @@ public:
     // hook turns into an object and registers, then the definitions, each into the object of its
     // own entry (the definition of an entry that gave no object, a class the map does not create
     // or a refused registration, is read and discarded); last the class map's repair hook mends
-    // the links of the loaded objects. 1 on success; 0 when the table has no class map, a class
+    // the links of the loaded objects. Each definition is read inside its own bounds
+    // (Granice_definicji): nothing is read beyond its end, and what its format leaves is skipped,
+    // so damage stays in the definition where it is. What the load leaves out or mends is kept
+    // in the findings (Podaj_ustalenia). 1 on success; 0 when the table has no class map, a class
     // code has no format, or the file cannot be opened or read.
     int Odczytaj(const char* nazwa);
     // Why the last Zapisz or Odczytaj failed, as a short text for a message (a system error's
@@ -76,10 +83,27 @@ public:
     std::int32_t Podaj_umieszczone() const { return umieszczone; }
     std::int32_t Podaj_porzucone_powiazania() const { return porzucone_powiazania; }
 
+    // What the last load left out of the file or mended, with the lines and entries concerned:
+    // entries refused, definitions missing, lines skipped, values missing, links dropped.
+    const Ustalenia_odczytu& Podaj_ustalenia() const { return ustalenia; }
+
     // One entry of the table section being read, for the table's format: lets the class map's
     // creation hook make and register the entry's object, and notes whether it gave one, so
-    // that the second pass pairs every definition with the object of its own entry.
+    // that the second pass pairs every definition with the object of its own entry. An entry
+    // that gives none (its id -1, its id already held, the table full, a class the map does not
+    // make, -1 for a code that is missing) keeps its place and is noted as refused. `pozycja` is
+    // where the entry's first line starts in the text being loaded (by default the read position).
     void Odtworz_wpis(std::int16_t ID_obiektu, std::int16_t kod_klasy);
+    void Odtworz_wpis(std::int16_t ID_obiektu, std::int16_t kod_klasy, std::size_t pozycja);
+    // For the formats while a definition is read: notes `linie` lines skipped in it from the
+    // position `pozycja` of the text being loaded.
+    void Odnotuj_pominiete_linie(std::size_t pozycja, std::int32_t linie);
+    // For the formats and the class map's repair: notes a link of `obiekt` (by default the object
+    // whose definition is being read) to the id `cel_ID` made null, of the kind `rodzaj` (one of
+    // the three kinds of a dropped link). The line is the link's own while its definition is
+    // read, else the first line of the object's definition.
+    void Odnotuj_porzucone_powiazanie(Ustalenia_odczytu::Rodzaj rodzaj, std::int16_t cel_ID,
+                                      const PDC_Obiekt* obiekt = nullptr);
 
     // The passes on open streams; Zapisz_do and Odczytaj_z run both passes of one save or load
     // with the same checks and results as Zapisz and Odczytaj, without the file handling.
@@ -89,12 +113,27 @@ public:
     void Zachowaj(std::ostream& plik_wy);
     // The second pass of a save: one definition per entry, through the format of its class code.
     void Zachowaj_obiekty(std::ostream& plik_wy);
-    // The first pass: the table section, whose entries the class map turns into objects.
+    // The first pass: the table's definition, whose entries the class map turns into objects.
     void Odtworz(std::istream& plik_we);
     // The second pass: one definition per entry of the table section read by Odtworz.
     void Odtworz_obiekty(std::istream& plik_we);
 
 private:
+    // The passes on the text in memory that `plik_we` reads.
+    void Odtworz_tekst(Tekst_w_pamieci& tekst, std::istream& plik_we);
+    void Odtworz_obiekty_tekstu(Tekst_w_pamieci& tekst, std::istream& plik_we);
+    // Reads the definition at the read position of `tekst` inside its bounds through `format`
+    // bound to `obiekt` (the object of entry `i`, or the table itself for -1); without a format
+    // the definition is skipped. The findings of its bounds and of what the format left.
+    void Czytaj_definicje(Tekst_w_pamieci& tekst, std::istream& plik_we, Format_obiektow* format, void* obiekt,
+                          std::int16_t i);
+    // Notes a finding about the entry of object `i` (-1: the table's own definition, -2: none),
+    // on the line of the position `pozycja` of the text being loaded.
+    void Odnotuj(Ustalenia_odczytu::Rodzaj rodzaj, std::size_t pozycja, std::int16_t i, std::int32_t ile = 0);
+    // The same for an entry given by its place, class code and id.
+    void Odnotuj_wpis(Ustalenia_odczytu::Rodzaj rodzaj, std::size_t pozycja, std::int32_t wpis,
+                      std::int16_t kod_klasy, std::int16_t obiekt_ID, std::int32_t ile = 0);
+
     // True when the class map supplies the table's format and a format for every entry.
     bool Ma_formaty() const;
     // True when every object of the graph is in the table under an id that a file can hold;
@@ -124,4 +163,12 @@ private:
     std::int32_t wpisy_pliku = 0;
     std::int32_t umieszczone = 0;
     std::int32_t porzucone_powiazania = 0;
+    // For each entry registered by the load: its place in the table section and where its
+    // definition starts in the text; the text being loaded and the entry whose definition is
+    // being read (-1 for none), for the findings.
+    std::int32_t wpis_obiektu[MAX_OB] = {};
+    std::size_t definicja_obiektu[MAX_OB] = {};
+    Tekst_w_pamieci* odczytywany = nullptr;
+    std::int16_t czytany = -1;
+    Ustalenia_odczytu ustalenia;
 };

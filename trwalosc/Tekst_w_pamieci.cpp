@@ -1,17 +1,111 @@
 #include "trwalosc/Tekst_w_pamieci.h"
 
+#include <cstring>
 #include <new>
 
 bool Tekst_w_pamieci::Przydziel(std::size_t _rozmiar) {
     setg(nullptr, nullptr, nullptr);
+    dlugosc = 0;
+    poczatek_granic = 0;
+    w_granicach = false;
+    brak = false;
+    policzona_pozycja = 0;
+    policzona_linia = 1;
     tekst.reset(_rozmiar > 0 ? new (std::nothrow) char[_rozmiar] : nullptr);
     rozmiar = tekst != nullptr ? _rozmiar : 0;
     return rozmiar == _rozmiar;
 }
 
-void Tekst_w_pamieci::Nadaj_dlugosc(std::size_t dlugosc) {
+void Tekst_w_pamieci::Nadaj_dlugosc(std::size_t _dlugosc) {
     char* const poczatek = tekst.get();
-    setg(poczatek, poczatek, poczatek + (dlugosc < rozmiar ? dlugosc : rozmiar));
+    dlugosc = _dlugosc < rozmiar ? _dlugosc : rozmiar;
+    setg(poczatek, poczatek, poczatek + dlugosc);
+}
+
+bool Tekst_w_pamieci::Wczytaj(std::streambuf& bufor) {
+    // The room doubles as the text grows, so the buffer is read in as few steps as its size
+    // needs; each step asks the buffer for as much as the room has left.
+    std::size_t przeczytane = 0;
+    std::size_t nowy_rozmiar = 4096;
+    std::unique_ptr<char[]> miejsce;
+    for (;;) {
+        std::unique_ptr<char[]> wieksze(new (std::nothrow) char[nowy_rozmiar]);
+        if (wieksze == nullptr) {
+            Przydziel(0);
+            return false;
+        }
+        if (przeczytane > 0) {
+            std::memcpy(wieksze.get(), miejsce.get(), przeczytane);
+        }
+        miejsce = std::move(wieksze);
+        const auto n = bufor.sgetn(miejsce.get() + przeczytane, static_cast<std::streamsize>(nowy_rozmiar - przeczytane));
+        przeczytane += n > 0 ? static_cast<std::size_t>(n) : 0;
+        if (przeczytane < nowy_rozmiar || nowy_rozmiar > static_cast<std::size_t>(-1) / 2) {
+            break;
+        }
+        nowy_rozmiar *= 2;
+    }
+    Przydziel(0);
+    tekst = std::move(miejsce);
+    rozmiar = nowy_rozmiar;
+    Nadaj_dlugosc(przeczytane);
+    return true;
+}
+
+void Tekst_w_pamieci::Na_kopii(std::streambuf* bufor, void (*czytaj)(Tekst_w_pamieci&, void*), void* dane) {
+    Tekst_w_pamieci kopia;
+    const pos_type zla_pozycja(off_type(-1));
+    const pos_type pozycja = bufor != nullptr ? bufor->pubseekoff(0, std::ios_base::cur, std::ios_base::in) : zla_pozycja;
+    if (pozycja == zla_pozycja || !kopia.Wczytaj(*bufor)) {
+        if (bufor != nullptr && pozycja != zla_pozycja) {
+            bufor->pubseekpos(pozycja, std::ios_base::in);
+        }
+        kopia.Przydziel(0);
+        czytaj(kopia, dane);
+        return;
+    }
+    czytaj(kopia, dane);
+    bufor->pubseekpos(pozycja + off_type(kopia.Pozycja()), std::ios_base::in);
+}
+
+void Tekst_w_pamieci::Nadaj_granice(std::size_t poczatek, std::size_t koniec) {
+    koniec = koniec < dlugosc ? koniec : dlugosc;
+    poczatek = poczatek < koniec ? poczatek : koniec;
+    setg(eback(), eback() + poczatek, eback() + koniec);
+    poczatek_granic = poczatek;
+    w_granicach = true;
+}
+
+void Tekst_w_pamieci::Zdejmij_granice() {
+    setg(eback(), gptr(), eback() + dlugosc);
+    w_granicach = false;
+}
+
+void Tekst_w_pamieci::Przejdz_do(std::size_t pozycja) {
+    const auto koniec = static_cast<std::size_t>(egptr() - eback());
+    setg(eback(), eback() + (pozycja < koniec ? pozycja : koniec), egptr());
+}
+
+std::size_t Tekst_w_pamieci::Numer_linii(std::size_t pozycja) {
+    if (pozycja > dlugosc) {
+        pozycja = dlugosc;
+    }
+    if (pozycja < policzona_pozycja) {
+        policzona_pozycja = 0;
+        policzona_linia = 1;
+    }
+    const char* znak = eback() + policzona_pozycja;
+    const char* const koniec = eback() + pozycja;
+    while (znak < koniec) {
+        const void* linia = std::memchr(znak, '\n', static_cast<std::size_t>(koniec - znak));
+        if (linia == nullptr) {
+            break;
+        }
+        ++policzona_linia;
+        znak = static_cast<const char*>(linia) + 1;
+    }
+    policzona_pozycja = pozycja;
+    return policzona_linia;
 }
 
 Tekst_w_pamieci::pos_type Tekst_w_pamieci::seekoff(off_type przesuniecie, std::ios_base::seekdir kierunek,
@@ -20,15 +114,15 @@ Tekst_w_pamieci::pos_type Tekst_w_pamieci::seekoff(off_type przesuniecie, std::i
     if ((tryb & std::ios_base::in) == 0 || (tryb & std::ios_base::out) != 0) {
         return zla_pozycja;
     }
-    const off_type dlugosc = egptr() - eback();
+    const off_type dlugosc_okna = egptr() - eback();
     off_type od = 0;
     if (kierunek == std::ios_base::cur) {
         od = gptr() - eback();
     } else if (kierunek == std::ios_base::end) {
-        od = dlugosc;
+        od = dlugosc_okna;
     }
     // Compared before it is added, so that no offset can overflow.
-    if (przesuniecie < -od || przesuniecie > dlugosc - od) {
+    if (przesuniecie < -od || przesuniecie > dlugosc_okna - od) {
         return zla_pozycja;
     }
     const off_type cel = od + przesuniecie;

@@ -345,10 +345,7 @@ TEST(MapaBibl, WczytujeDoRejestrowKtoreDostala) {
             Mapa_wlasna w(zrodlo.Podaj());
             Tablica_obiektow tablica;
             tablica.Nadaj_mape_klas(&w.mapa);
-            for (PDC_Obiekt* rejestr : std::initializer_list<PDC_Obiekt*>{&zrodlo.zasoby, &zrodlo.pozycje, &zrodlo.klienci,
-                                                                          &zrodlo.wypozyczenia, &zrodlo.rezerwacje}) {
-                rejestr->Zarejestruj_w_tablicy(&tablica);
-            }
+            zrodlo.Podaj().Zarejestruj_w_tablicy(&tablica);
             ASSERT_EQ(tablica.Zapisz_do(tekst), 1);
         }
 

@@ -71,7 +71,7 @@ TEST_F(WydrukObiektow, RejestrDrukujeKazdyElementICzekaPoKazdymTylkoNaKonsoli) {
 }
 
 // A text field may hold any bytes (a loaded file decides them); the printers show its control
-// bytes as '?', and the field itself keeps them.
+// characters (C1 controls too) as '?', and the field itself keeps them.
 TEST(WydrukTekstow, BajtySterujacePolNaKonsoliSaZnakamiZapytania) {
     const char* const nazwa = "\x1b[2JTytul\a";
     const char* const autor = "A\rB\tC";
@@ -81,7 +81,7 @@ TEST(WydrukTekstow, BajtySterujacePolNaKonsoliSaZnakamiZapytania) {
                                nullptr);
     TPozycja pozycja(1, const_cast<TTytul*>(&tytul), nullptr);
 
-    const std::string tekst_tytulu = "Tytul: ?[2JTytul?\nAutor: A?B?C\nISBN: ?\xc5\x81\x9b\n";
+    const std::string tekst_tytulu = "Tytul: ?[2JTytul?\nAutor: A?B?C\nISBN: ?\xc5\x81?\n";  // a lone 0x9B is CSI
     const Oczekiwany_wydruk przypadki[] = {
         {"title", Jako_tekst(tytul), tekst_tytulu},
         {"client", Jako_tekst(klient),

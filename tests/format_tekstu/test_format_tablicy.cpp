@@ -83,13 +83,16 @@ TEST(FormatTablicy, OdczytWolaHakTworzeniaDlaKazdegoWpisu) {
         {"wpis bez etykiety Obiekt_ID", Sekcja("<Kod_klasy>3\n<id>10\n<Kod_klasy>1\n<Obiekt_ID><id>2\n"),
          {{10, 3}, {2, 1}}, ""},
         // An entry without an id reads as the id -1, the mark of no object: the hook is not called.
-        {"wpis bez etykiety id", Sekcja("<Kod_klasy>3\n<Obiekt_ID><Kod_klasy>2\n<Obiekt_ID><id>5\n"), {{5, 2}}, ""},
+        // The section is read line by line: the code on the id line is no entry's, and the id
+        // after it has no code.
+        {"wpis bez etykiety id", Sekcja("<Kod_klasy>3\n<Obiekt_ID><Kod_klasy>2\n<Obiekt_ID><id>5\n"), {}, ""},
         {"wpis o id -1", Sekcja("<Kod_klasy>3\n<Obiekt_ID><id>-1\n<Kod_klasy>2\n<Obiekt_ID><id>5\n"), {{5, 2}}, ""},
         {"kod klasy nie bedacy liczba", Sekcja("<Kod_klasy>abc\n<Obiekt_ID><id>4\n"), {{4, 0}}, ""},
-        {"zapisany kod -1 konczy liste",
+        // A code of -1 gives no object, and the entries after it are read.
+        {"zapisany kod -1 nie konczy listy",
          Sekcja("<Kod_klasy>2\n<Obiekt_ID><id>7\n<Kod_klasy>-1\n<Obiekt_ID><id>5\n<Kod_klasy>2\n<Obiekt_ID><id>6\n"),
-         {{7, 2}},
-         std::nullopt},
+         {{7, 2}, {6, 2}},
+         ""},
         {"plik urwany w sekcji", std::string(POCZATEK) + "<Kod_klasy>2\n<Obiekt_ID><id>7\n<Kod_klasy>3\n", {{7, 2}}, ""},
         {"pusty plik", "", {}, ""},
     };

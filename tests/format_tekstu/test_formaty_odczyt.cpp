@@ -257,10 +257,10 @@ TEST_F(OdczytFormatow, DlugiTekstKlientaZostawiaDziewietnascieZnakow) {
 
 using TekstyZBajtamiSterujacymi = Biblioteka_probna;
 
-// Control bytes that are not white space (ESC, BEL, DEL, ...) and bytes from 0x80 are written to
-// the file and read back as they are: only the console shows them otherwise.
+// Control bytes that are not white space (ESC, BEL, DEL, C1 controls, ...) and bytes from 0x80
+// are written to the file and read back as they are: only the console shows them otherwise.
 TEST_F(TekstyZBajtamiSterujacymi, ZapisIOdczytZachowujaBajty) {
-    const char* const teksty[] = {"\x1b[2J\x1b]0;x\x07", "\x7f\x01\x1f", "\xc5\x81\xc3\xb3\x64z\x9b\xff"};
+    const char* const teksty[] = {"\x1b[2J\x1b]0;x\x07", "\x7f\x01\x1f", "\xc5\x81\xc3\xb3\x64z\x9b\xff\xc2\x9b"};
     TTytul zrodlo(teksty[0], teksty[1], teksty[2], &pozycje, &rezerwacje);
     zrodlo.Nadaj_obiekt_ID(7);
     const std::string zapis_tytulu = Zapis<Format_tytulu>(zrodlo);

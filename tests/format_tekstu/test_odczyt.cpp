@@ -18,6 +18,7 @@
 
 #include "format_tekstu/Format_obiektow.h"
 #include "trwalosc/Tekst_w_pamieci.h"
+#include "wspolne/Folder_tymczasowy.h"
 #include "wspolne/Strumienie.h"
 
 namespace {
@@ -445,13 +446,13 @@ TEST(Odczyt, NieudanyOdczytNieZatrzymujeDalszychOdczytow) {
 }
 
 // The same reads on a file stream, which goes back by seeking in the file.
-TEST(Odczyt, PlikCzytanyDoKoncaTakSamoJakTekstWPamieci) {
-    char sciezka[] = "/tmp/odczyt_pliku_XXXXXX";
-    const int deskryptor = mkstemp(sciezka);
-    ASSERT_GE(deskryptor, 0);
-    close(deskryptor);
+using OdczytZPliku = Folder_tymczasowy;
+
+TEST_F(OdczytZPliku, PlikCzytanyDoKoncaTakSamoJakTekstWPamieci) {
+    const std::string sciezka = Sciezka("odczyt_pliku.txt");
     {
         std::ofstream wy(sciezka);
+        ASSERT_TRUE(wy.is_open()) << sciezka;
         wy << "<Nazwa_klasy>TKol1\n<Obiekt_ID><id>12\n<3\n";
     }
     std::ifstream we(sciezka);
@@ -469,8 +470,6 @@ TEST(Odczyt, PlikCzytanyDoKoncaTakSamoJakTekstWPamieci) {
     EXPECT_EQ(F::Odtworz_ID(we), -1);
     EXPECT_FALSE(F::Odtworz_liczbe(we, liczba));
     EXPECT_TRUE(we.good());
-    we.close();
-    std::remove(sciezka);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "format_tekstu/Format_obiektow.h"
+#include "wspolne/Folder_tymczasowy.h"
 
 namespace {
 
@@ -81,12 +82,12 @@ TEST(Zapis, SlowoPusteLubZBialymZnakiemPsujeStrumien) {
     }
 }
 
-TEST(Zapis, KoniecLiniiOprozniaStrumienDoPliku) {
-    char sciezka[] = "/tmp/zapis_linii_XXXXXX";
-    const int deskryptor = mkstemp(sciezka);
-    ASSERT_GE(deskryptor, 0);
-    close(deskryptor);
+using ZapisDoPliku = Folder_tymczasowy;
+
+TEST_F(ZapisDoPliku, KoniecLiniiOprozniaStrumienDoPliku) {
+    const std::string sciezka = Sciezka("zapis_linii.txt");
     std::ofstream wy(sciezka);
+    ASSERT_TRUE(wy.is_open()) << sciezka;
     F::Zachowaj_naglowek(wy, "Nazwa_klasy", "TKol1");
     F::Zachowaj_etykiete(wy, "Obiekt_ID");
     {
@@ -95,7 +96,6 @@ TEST(Zapis, KoniecLiniiOprozniaStrumienDoPliku) {
         EXPECT_EQ(tekst.substr(0, 19), "<Nazwa_klasy>TKol1\n");
     }
     wy.close();
-    std::remove(sciezka);
 }
 
 }  // namespace

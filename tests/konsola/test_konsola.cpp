@@ -298,12 +298,26 @@ TEST(TekstKonsoli, BajtySterujacePokazujeJakoZnakZapytania) {
         {"delete", "x\x7fy", "x?y"},
         {"only control bytes", "\x1b\x1b\x1b", "???"},
         {"printable edges", " ~!", " ~!"},
-        {"bytes from 0x80 stay", "\xc5\x81\xc3\xb3\x64\x80\x9b\xff", "\xc5\x81\xc3\xb3\x64\x80\x9b\xff"},
+        {"UTF-8 letters stay", "\xc5\x9b\xc4\x85\xc5\x81\xc3\xb3", "\xc5\x9b\xc4\x85\xc5\x81\xc3\xb3"},
+        {"letters of three and four bytes stay", "\xe2\x82\xac\xed\x9f\xbf\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf",
+         "\xe2\x82\xac\xed\x9f\xbf\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf"},
+        {"C1 controls as lone bytes", "a\x80" "b\x9b[2J\x9d" "0;x\x9c\x9f", "a?b?[2J?0;x??"},
+        {"C1 controls in UTF-8", "\xc2\x80\xc2\x9b[2J\xc2\x9d" "0;x\xc2\x9c\xc2\x9f", "??[2J?0;x??"},
+        {"U+00A0 and up, bytes from 0xA0 outside a sequence", "\xc2\xa0\xc2\xbf\xa0\xfe\xff", "\xc2\xa0\xc2\xbf\xa0\xfe\xff"},
+        {"a sequence cut short", "\xc5x\xe2\x82", "\xc5x\xe2?"},
+        {"overlong forms and surrogates are no sequence", "\xc0\x80\xc1\x9b\xe0\x80\x80\xed\xa0\x80\xf0\x80\x80\x80",
+         "\xc0?\xc1?\xe0??\xed\xa0?\xf0???"},
+        {"beyond U+10FFFF is no sequence", "\xf4\x90\x80\x80\xf5\x80", "\xf4???\xf5?"},
     };
     for (const Przypadek& p : przypadki) {
         std::ostringstream a;
         a << "<" << konsola::Tekst_konsoli(p.tekst) << ">";
         EXPECT_EQ(a.str(), "<" + p.oczekiwany + ">") << p.opis;
+        if (p.tekst != nullptr) {  // the copy that the line writer makes, the same
+            std::string kopia(std::char_traits<char>::length(p.tekst), '\0');
+            kopia.resize(static_cast<std::size_t>(konsola::Kopiuj_na_konsole(kopia.data(), p.tekst) - kopia.data()));
+            EXPECT_EQ(kopia, p.oczekiwany) << p.opis;
+        }
     }
 }
 
@@ -420,15 +434,17 @@ TEST(KonsolaSygnaly, CzekanieZostawiaObslugiSygnalowJakByly) {
     if (!terminal.Otwarty()) {
         GTEST_SKIP() << "no pseudo-terminal available";
     }
-    struct sigaction zachowane[4] = {};
-    const int sygnaly[4] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
-    for (int i = 0; i < 4; ++i) {
-        ASSERT_EQ(sigaction(sygnaly[i], nullptr, &zachowane[i]), 0);
+    const struct {
+        int sygnal;
+        void (*obsluga)(int);
+    } przypadki[] = {{SIGINT, SIG_DFL},         {SIGQUIT, SIG_DFL}, {SIGTERM, Policz_sigterm},
+                     {SIGHUP, SIG_IGN},         {SIGTSTP, SIG_DFL}, {SIGCONT, SIG_DFL}};
+    constexpr int ILE = sizeof przypadki / sizeof przypadki[0];
+    struct sigaction zachowane[ILE] = {};
+    for (int i = 0; i < ILE; ++i) {
+        ASSERT_EQ(sigaction(przypadki[i].sygnal, nullptr, &zachowane[i]), 0);
+        std::signal(przypadki[i].sygnal, przypadki[i].obsluga);
     }
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGQUIT, SIG_DFL);
-    std::signal(SIGTERM, Policz_sigterm);
-    std::signal(SIGHUP, SIG_IGN);
 
     ASSERT_EQ(write(terminal.glowny, "x", 1), 1);
     {
@@ -436,20 +452,17 @@ TEST(KonsolaSygnaly, CzekanieZostawiaObslugiSygnalowJakByly) {
         Limit_czasu limit(10);
         konsola::Czekaj_na_klawisz();
     }
-    struct sigaction po[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        ASSERT_EQ(sigaction(sygnaly[i], nullptr, &po[i]), 0);
+    for (int i = 0; i < ILE; ++i) {
+        struct sigaction po {};
+        ASSERT_EQ(sigaction(przypadki[i].sygnal, nullptr, &po), 0);
+        EXPECT_EQ(po.sa_handler, przypadki[i].obsluga) << strsignal(przypadki[i].sygnal);
     }
-    EXPECT_EQ(po[0].sa_handler, SIG_DFL);
-    EXPECT_EQ(po[1].sa_handler, SIG_DFL);
-    EXPECT_EQ(po[2].sa_handler, Policz_sigterm);
-    EXPECT_EQ(po[3].sa_handler, SIG_IGN);
 
     // The handler the program had still runs.
     raise(SIGTERM);
     EXPECT_EQ(odebrane_sigterm, 1);
-    for (int i = 0; i < 4; ++i) {
-        sigaction(sygnaly[i], &zachowane[i], nullptr);
+    for (int i = 0; i < ILE; ++i) {
+        sigaction(przypadki[i].sygnal, &zachowane[i], nullptr);
     }
 }
 

@@ -70,7 +70,7 @@ void Porownaj(const std::function<void(std::ostream&)>& wstawienia, const std::f
 
 TEST(WypiszWiersz, TakJakWstawieniaIKoniecLinii) {
     // A text as the console shows it: every control byte as '?'.
-    for (const char* tekst : {"Tytul1", "", "Ty\033[2Jtul\r", "\x7f\x01" "abc\xc5\x82"}) {
+    for (const char* tekst : {"Tytul1", "", "Ty\033[2Jtul\r", "\x7f\x01" "abc\xc5\x82", "\xc2\x9b" "2J\x9b\xc5\x9b"}) {
         SCOPED_TRACE(tekst);
         Porownaj([tekst](std::ostream& a) { a << "Tytul: " << konsola::Tekst_konsoli(tekst) << std::endl; },
                  [tekst](std::ostream& a) { konsola::Wypisz_wiersz(a, "Tytul: ", tekst); });

@@ -138,28 +138,35 @@ TEST_F(WrogiOdczyt, ZapisanyPlikUcietyNaKazdymBajcieWczytujeSieSpojnie) {
     EXPECT_EQ(Czytaj_plik(Plik("prob2.txt")), calosc);
 }
 
-// Every hand-made seed of the fuzzer and every input kept in przypadki/ (its README aside).
-std::vector<std::filesystem::path> Pliki_wejsciowe() {
+// The files of a folder of inputs (its README aside), sorted; a folder that cannot be read fails
+// the test, so that inputs moved away are not passed over unseen.
+std::vector<std::filesystem::path> Pliki_wejsciowe(const char* katalog) {
     std::vector<std::filesystem::path> pliki;
-    for (const char* katalog : {ZIARNA, PRZYPADKI}) {
-        std::error_code blad;
-        for (const auto& wpis : std::filesystem::directory_iterator(katalog, blad)) {
-            if (wpis.is_regular_file() && wpis.path().filename() != "README.md") {
-                pliki.push_back(wpis.path());
-            }
+    std::error_code blad;
+    for (std::filesystem::directory_iterator wpis(katalog, blad), koniec; !blad && wpis != koniec; wpis.increment(blad)) {
+        if (wpis->is_regular_file() && wpis->path().filename() != "README.md") {
+            pliki.push_back(wpis->path());
         }
     }
+    EXPECT_FALSE(blad) << katalog << ": " << blad.message();
     std::sort(pliki.begin(), pliki.end());
     return pliki;
 }
 
+// Every hand-made seed of the fuzzer and every input kept in przypadki/.
 TEST_F(WrogiOdczyt, KazdyUszkodzonyPlikWczytujeSieSpojnie) {
-    const auto pliki = Pliki_wejsciowe();
-    ASSERT_GE(pliki.size(), 10u);
-    for (const auto& plik : pliki) {
-        Pisz_plik(Plik("prob1.txt"), Czytaj_plik(plik.string()));
-        const Wynik_dziecka w = Wczytaj();
-        EXPECT_TRUE(w.zakonczony && Wynik(w) >= 0) << plik.filename() << ": " << w.opis;
+    struct Folder {
+        const char* katalog;
+        std::size_t najmniej;  // files the folder holds at least
+    };
+    for (const Folder& f : {Folder{ZIARNA, 10}, Folder{PRZYPADKI, 3}}) {
+        const auto pliki = Pliki_wejsciowe(f.katalog);
+        EXPECT_GE(pliki.size(), f.najmniej) << f.katalog;
+        for (const auto& plik : pliki) {
+            Pisz_plik(Plik("prob1.txt"), Czytaj_plik(plik.string()));
+            const Wynik_dziecka w = Wczytaj();
+            EXPECT_TRUE(w.zakonczony && Wynik(w) >= 0) << plik.filename() << ": " << w.opis;
+        }
     }
 }
 

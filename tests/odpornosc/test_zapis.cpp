@@ -302,6 +302,128 @@ TEST_F(ZapisWMiejscu, PlikZamontowanyOsobnoJestZapisywanyWMiejscu) {
     EXPECT_EQ(Nazwy_w(folder), "prob1.txt zamontowany.txt zrodlo.txt ");
 }
 
+// Runs a command (looked up in PATH, then in /usr/sbin and /sbin) with its output thrown away;
+// true when it ended with status 0.
+bool Polecenie(std::vector<const char*> argumenty) {
+    argumenty.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int nic = open("/dev/null", O_WRONLY);
+        dup2(nic, STDOUT_FILENO);
+        dup2(nic, STDERR_FILENO);
+        char* const* argv = const_cast<char* const*>(argumenty.data());
+        execvp(argumenty[0], argv);
+        for (const std::string folder : {"/usr/sbin/", "/sbin/"}) {
+            execv((folder + argumenty[0]).c_str(), argv);
+        }
+        _exit(127);
+    }
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Fills the file system of `plik` to the last byte: `plik` grows until the disk is full.
+bool Wypelnij(const std::string& plik) {
+    const int fd = open(plik.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    const std::string kawalek(512, 'w');
+    ssize_t n = 0;
+    while ((n = write(fd, kawalek.data(), kawalek.size())) > 0) {
+    }
+    const bool pelny = n < 0 && errno == ENOSPC;
+    return close(fd) == 0 && pelny && chown(plik.c_str(), 65534, 65534) == 0;
+}
+
+using MalySystemPlikow = PodlozoneDowiazania;
+
+// A full disk, a real one: a small file system of the test (a tmpfs of 64 KiB, and an ext2 file
+// system on a loop device, which cannot reserve space in advance) is filled to its last byte,
+// then prob1.txt on it is saved by a rename (a folder the user may write) and in place (a folder
+// the user may not write, or a file with a second name). A save that needs more room fails with ENOSPC and leaves the previous
+// file byte for byte and no temporary file; once there is room again (the filler emptied) the
+// same save works. (On the tmpfs the new text fits in the page that the previous file holds
+// already, so the save in place works on the full disk too.) The file system lives in a mount
+// namespace of the child process alone.
+TEST_F(MalySystemPlikow, PelnyDyskZostawiaPoprzedniPlik) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "mounting a file system needs root";
+    }
+    const std::string obraz = folder + "/ext2.img";
+    const bool ext2 = Polecenie({"truncate", "-s", "256K", obraz.c_str()}) &&
+                      Polecenie({"mkfs.ext2", "-q", "-F", "-m", "0", "-b", "1024", obraz.c_str()});
+    const struct {
+        const char* opis;
+        bool ext2;
+        mode_t tryb_folderu;
+        bool miesci_sie;    // the save needs no more room than the previous file holds
+        bool drugie_imie;   // the file has a second name (a hard link), so it is saved in place
+    } przypadki[] = {
+        {"tmpfs, by a rename", false, 0777, false, false},
+        {"tmpfs, in place", false, 0555, true, false},
+        {"ext2, by a rename", true, 0777, false, false},
+        {"ext2, in place", true, 0555, false, false},
+        {"ext2, in place for a second name", true, 0777, false, true},
+    };
+    std::string pominiete;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        if (p.ext2 && !ext2) {
+            pominiete += std::string(p.opis) + ": no mkfs.ext2 here; ";
+            continue;
+        }
+        const std::string maly = folder + "/maly";
+        ASSERT_EQ(mkdir(maly.c_str(), 0755), 0);
+        const Wynik_dziecka w = W_folderze([&]() -> std::string {
+            if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+                return "skip: no mount namespace";
+            }
+            const bool zamontowany = p.ext2 ? Polecenie({"mount", "-o", "loop", "ext2.img", "maly"})
+                                            : mount("tmpfs", "maly", "tmpfs", 0, "size=64k") == 0;
+            if (!zamontowany) {
+                return p.ext2 ? "skip: no loop device" : "skip: no tmpfs";
+            }
+            Pisz_plik("maly/prob1.txt", POPRZEDNI_ZAPIS);
+            if (chown("maly/prob1.txt", 65534, 65534) != 0 || (p.drugie_imie && link("maly/prob1.txt", "maly/drugie.txt") != 0) ||
+                !Wypelnij("maly/wypelnienie") || chmod("maly", p.tryb_folderu) != 0) {
+                return "could not fill the file system";
+            }
+            // Each save in a process of its own, in this one's mount namespace.
+            const auto zapisz = [](auto przed) {
+                return W_osobnym_procesie([&] { return Wczytaj_i_zapisz("maly/prob1.txt", przed); }).opis;
+            };
+            const std::string nazwy = std::string(p.drugie_imie ? "drugie.txt " : "") + (p.ext2 ? "lost+found " : "") +
+                                      "prob1.txt wypelnienie ";
+            std::string opis = zapisz(Zostan_zwyklym_uzytkownikiem);
+            if (Czytaj_plik("maly/prob1.txt") != (p.miesci_sie ? biblioteka : POPRZEDNI_ZAPIS)) {
+                opis += p.miesci_sie ? ", not saved" : ", the previous file is lost";
+            }
+            if (Nazwy_w("maly") != nazwy) {
+                opis += ", names left: " + Nazwy_w("maly");
+            }
+            opis += "; " + zapisz([] { return truncate("maly/wypelnienie", 0) == 0 && Zostan_zwyklym_uzytkownikiem(); });
+            if (Czytaj_plik("maly/prob1.txt") != biblioteka) {
+                opis += ", not saved with room";
+            }
+            if (p.drugie_imie && Czytaj_plik("maly/drugie.txt") != biblioteka) {
+                opis += ", the second name shows another text";
+            }
+            return opis;
+        });
+        ASSERT_EQ(rmdir(maly.c_str()), 0);
+        if (w.opis.rfind("skip: ", 0) == 0) {
+            pominiete += std::string(p.opis) + ": " + w.opis.substr(6) + "; ";
+            continue;
+        }
+        ASSERT_TRUE(w.zakonczony) << w.opis;
+        EXPECT_EQ(w.opis, p.miesci_sie ? "wynik 1; wynik 1" : "wynik 0; wynik 1");
+    }
+    if (!pominiete.empty()) {
+        GTEST_SKIP() << pominiete;
+    }
+}
+
 // How a program run by Uruchom_program ended, and what it printed.
 struct Przebieg_programu {
     int status;

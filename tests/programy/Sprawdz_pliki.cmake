@@ -128,8 +128,13 @@ elseif(PRZYPADEK STREQUAL "uszkodzony")
                  "<Obiekt_ID><id>14\n<5\n<TTytul><id>7\n<TWypozyczenie><id>19\n" tekst "${tekst}")
   nowy_folder("${FOLDER}")
   file(WRITE "${FOLDER}/prob1.txt" "${tekst}")
-  uruchom("${PROGRAM_ODCZYT}" "${FOLDER}"
-    BLEDY "^demo_odczyt: prob1\\.txt: 18 of 19 entries loaded; 1 link dropped\n$")
+  # Each finding on a line of its own, with the line of the file, then the summary; the load
+  # left something out, so the status is 1.
+  string(CONCAT bledy
+    "^demo_odczyt: prob1\\.txt:40: entry 19 \\(class code 7, id 20\\) not loaded: no object of its class can be made\n"
+    "demo_odczyt: prob1\\.txt:110: link of TPozycja 14 to id 19 dropped: that object does not link back\n"
+    "demo_odczyt: prob1\\.txt: 18 of 19 entries loaded; 1 link dropped\n$")
+  uruchom("${PROGRAM_ODCZYT}" "${FOLDER}" STATUS 1 BLEDY "${bledy}")
 elseif(PRZYPADEK STREQUAL "duzy")
   nowy_folder("${FOLDER}")
   file(COPY "${DANE}/prob1.txt" DESTINATION "${FOLDER}")
@@ -143,7 +148,9 @@ elseif(PRZYPADEK STREQUAL "duzy")
     porownaj("${DANE}/demo_odczyt_bez_pliku.txt" "${FOLDER}/out")
     porownaj("${DANE}/pusta_tablica.txt" "${FOLDER}/prob2.txt")
   else()
-    uruchom("${PROGRAM_ODCZYT}" "${FOLDER}")
+    # The zero bytes after the library belong to no definition: reported, and the status is 1.
+    uruchom("${PROGRAM_ODCZYT}" "${FOLDER}" STATUS 1
+      BLEDY "^demo_odczyt: prob1\\.txt:171: 1 line skipped outside the definitions\n$")
     porownaj("${DANE}/demo_odczyt.txt" "${FOLDER}/out")
     porownaj("${DANE}/prob1.txt" "${FOLDER}/prob2.txt")
   endif()

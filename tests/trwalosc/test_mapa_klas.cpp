@@ -1,5 +1,6 @@
-// The class map: formats by class code without gaps, the table's format at the code the map
-// chooses, the base map's empty hook, and the formats outliving their map.
+// The class map: formats by class code without gaps (a format offered under another code is
+// refused), the table's format at the code the map chooses, the base map's empty hook, and the
+// formats outliving their map.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -126,6 +127,16 @@ TEST(MapaKlas, FormatKtoregoNieMoznaDodacJestNiszczony) {
     EXPECT_EQ(Format_liczony::zniszczone, 1);
     EXPECT_EQ(mapa.Podaj_liczbe_formatow(), 1);
     EXPECT_EQ(mapa.Podaj_format_wg_kod(1), nullptr);
+
+    // A format offered under any code but the next one (1) is refused and destroyed as well.
+    for (const std::int16_t kod : {0, 2, -1, INT16_MAX}) {
+        Format_liczony::zniszczone = 0;
+        EXPECT_FALSE(mapa.Dodaj(kod, new Format_liczony)) << "kod " << kod;
+        EXPECT_EQ(Format_liczony::zniszczone, 1) << "kod " << kod;
+    }
+    EXPECT_EQ(mapa.Podaj_liczbe_formatow(), 1);
+    EXPECT_TRUE(mapa.Dodaj(1, new Format_kolekcji));
+    EXPECT_EQ(mapa.Podaj_liczbe_formatow(), 2);
 }
 
 // A map that, like an application's, leaves its formats alone when it is destroyed.

@@ -5,22 +5,32 @@
 // place, and only a regular file is loaded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 #include <string>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
 #include "wspolne/Klasy_testowe.h"
+#include "wspolne/Deskryptory.h"
 #include "wspolne/Folder_tymczasowy.h"
+#include "wspolne/Proces.h"
 #include "wspolne/Strumienie.h"
+#include "wspolne/Wywolania_testu.h"
 
 namespace {
 
@@ -440,6 +450,400 @@ TEST_F(ZapisTablicy, NazwaBezMiejscaNaPrzyrostekJestZapisywanaWMiejscu) {
         for (const std::string& nazwa : {dluga, nowa, std::string("do_dlugiej")}) {
             ASSERT_EQ(unlink(Sciezka(nazwa).c_str()), 0);
         }
+    }
+}
+
+// The flush of the folder, replaced: it counts, notes what the saved file holds when it runs (so
+// that the rename is seen to come first) and fails with `blad` when that is not 0.
+namespace folder_wstrzykniety {
+int blad = 0;
+int utrwalenia = 0;
+std::string plik;
+std::string zawartosc;
+int Utrwal(int fd) {
+    ++utrwalenia;
+    zawartosc = Czytaj_plik(plik);
+    if (blad != 0) {
+        errno = blad;
+        return -1;
+    }
+    return fsync(fd);
+}
+}  // namespace folder_wstrzykniety
+
+// A save that gives the folder a new name flushes the folder after the rename (or after making
+// the file): an error of the disk there is a failed save with its reason, a folder that its file
+// system cannot flush is not. A save in place of a file that exists changes no name.
+TEST_F(ZapisTablicy, FolderJestUtrwalanyPoNadaniuNazwy) {
+    namespace w = folder_wstrzykniety;
+    Wywolania_zapisu wywolania = Zapis_pliku::Wywolania_systemu();
+    wywolania.utrwal_folder = w::Utrwal;
+    const Wywolania_testu wstrzykniete(wywolania);
+    const std::string oczekiwany = Zapis_w_pamieci();
+    const std::string dluga(252, 'd');  // no room for the temporary file's suffix
+    Pisz_plik(Sciezka(dluga), POPRZEDNI);
+    ASSERT_EQ(symlink(dluga.c_str(), Sciezka("do_dlugiej").c_str()), 0);
+    const struct {
+        const char* opis;
+        std::string nazwa;  // the name saved to
+        std::string plik;   // the file it leads to
+        bool istnieje;
+        int utrwalenia;  // flushes of the folder
+    } przypadki[] = {
+        {"replaced by a rename", "prob.txt", "prob.txt", true, 1},
+        {"a new file", "nowy.txt", "nowy.txt", false, 1},
+        {"a new file made in place", std::string(250, 'n'), std::string(250, 'n'), false, 1},
+        {"written in place", "do_dlugiej", dluga, true, 0},
+    };
+    const struct {
+        int blad;
+        const char* powod;  // nullptr: the save succeeds
+    } bledy[] = {{0, nullptr}, {EIO, "Input/output error"}, {ENOSPC, "No space left on device"},
+                 {EINVAL, nullptr}, {EROFS, nullptr}, {EOPNOTSUPP, nullptr}};
+    for (const auto& p : przypadki) {
+        for (const auto& b : bledy) {
+            SCOPED_TRACE(std::string(p.opis) + ", " + std::strerror(b.blad));
+            if (p.istnieje) {
+                Pisz_plik(Sciezka(p.plik), POPRZEDNI);
+            } else {
+                unlink(Sciezka(p.plik).c_str());
+            }
+            w::blad = b.blad;
+            w::utrwalenia = 0;
+            w::plik = Sciezka(p.plik);
+            w::zawartosc.clear();
+            const bool udany = b.powod == nullptr || p.utrwalenia == 0;
+            EXPECT_EQ(tablica.Zapisz(Sciezka(p.nazwa).c_str()), udany ? 1 : 0);
+            EXPECT_STREQ(tablica.Podaj_powod(), udany ? "" : b.powod);
+            EXPECT_EQ(w::utrwalenia, p.utrwalenia);
+            if (p.utrwalenia > 0) {
+                EXPECT_EQ(w::zawartosc, oczekiwany);  // the folder is flushed after the rename
+            }
+            EXPECT_EQ(Czytaj_plik(Sciezka(p.plik)), oczekiwany);  // whole, even when the flush failed
+        }
+    }
+    EXPECT_EQ(Pliki(), (std::vector<std::string>{dluga, "do_dlugiej", std::string(250, 'n'), "nowy.txt", "prob.txt"}));
+}
+
+// The writes of a save, replaced: each writes at most `najwyzej` bytes (a short write); once
+// `do_bledu` bytes are written, one write fails with `blad` (0: it writes nothing) and every later
+// write works again, so that what a failed save puts back is put back.
+namespace pisanie_wstrzykniete {
+std::size_t najwyzej = SIZE_MAX;
+std::size_t do_bledu = SIZE_MAX;
+int blad = 0;
+std::size_t zapisane = 0;
+ssize_t Pisz(int fd, const void* dane, std::size_t ile) {
+    if (zapisane >= do_bledu) {
+        do_bledu = SIZE_MAX;
+        errno = blad;
+        return blad != 0 ? -1 : 0;
+    }
+    ile = std::min({ile, najwyzej, do_bledu - zapisane});
+    const ssize_t n = write(fd, dane, ile);
+    zapisane += n > 0 ? static_cast<std::size_t>(n) : 0;
+    return n;
+}
+void Ustaw(std::size_t _najwyzej, std::size_t _do_bledu, int _blad) {
+    najwyzej = _najwyzej;
+    do_bledu = _do_bledu;
+    blad = _blad;
+    zapisane = 0;
+}
+}  // namespace pisanie_wstrzykniete
+
+// Writes that write less than they were given make no difference to a save, by a rename or in
+// place. A write that fails in a save in place, wherever it fails (in the part beyond the old end
+// or over the old text, after short writes or not), leaves the previous file byte for byte: a
+// full disk, the file-size limit, a disk error, a write that writes nothing.
+TEST_F(ZapisTablicy, NieudanyZapisWMiejscuZostawiaPoprzedniPlik) {
+    namespace w = pisanie_wstrzykniete;
+    Wywolania_zapisu wywolania = Zapis_pliku::Wywolania_systemu();
+    wywolania.pisz = w::Pisz;
+    const Wywolania_testu wstrzykniete(wywolania);
+    const std::string oczekiwany = Zapis_w_pamieci();
+    const std::string dluga(252, 'd');  // no room for the temporary file's suffix: saved in place
+    ASSERT_EQ(symlink(dluga.c_str(), Sciezka("w_miejscu").c_str()), 0);
+    const std::string krotszy = POPRZEDNI;
+    const std::string dluzszy(5000, 'x');
+    ASSERT_LT(krotszy.size(), oczekiwany.size());
+    ASSERT_GT(dluzszy.size(), oczekiwany.size());
+
+    for (const char* nazwa : {"prob.txt", "w_miejscu"}) {
+        for (const std::size_t najwyzej : {std::size_t{1}, std::size_t{7}, std::size_t{100}}) {
+            SCOPED_TRACE(std::string(nazwa) + ", writes of at most " + std::to_string(najwyzej));
+            Pisz_plik(Sciezka(nazwa), dluzszy);
+            w::Ustaw(najwyzej, SIZE_MAX, 0);
+            EXPECT_EQ(tablica.Zapisz(Sciezka(nazwa).c_str()), 1) << tablica.Podaj_powod();
+            EXPECT_EQ(Czytaj_plik(Sciezka(nazwa)), oczekiwany);
+        }
+    }
+    for (const std::string& poprzedni : {krotszy, dluzszy}) {
+        for (const int blad : {ENOSPC, EFBIG, EIO, 0}) {
+            for (const std::size_t do_bledu : {std::size_t{0}, std::size_t{10}, oczekiwany.size() - krotszy.size(),
+                                               oczekiwany.size() - 1}) {
+                for (const std::size_t najwyzej : {std::size_t{7}, SIZE_MAX}) {
+                    SCOPED_TRACE("previous file of " + std::to_string(poprzedni.size()) + " bytes, " +
+                                 std::strerror(blad) + " after " + std::to_string(do_bledu) + " bytes in writes of at most " +
+                                 std::to_string(najwyzej));
+                    Pisz_plik(Sciezka(dluga), poprzedni);
+                    const ino_t inode = Opis(Sciezka(dluga)).st_ino;
+                    w::Ustaw(najwyzej, do_bledu, blad);
+                    EXPECT_EQ(tablica.Zapisz(Sciezka("w_miejscu").c_str()), 0);
+                    EXPECT_STREQ(tablica.Podaj_powod(), std::strerror(blad != 0 ? blad : EIO));
+                    ASSERT_EQ(Czytaj_plik(Sciezka(dluga)), poprzedni);
+                    EXPECT_EQ(Opis(Sciezka(dluga)).st_ino, inode);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Pliki(), (std::vector<std::string>{dluga, "prob.txt", "w_miejscu"}));
+}
+
+// A flush that tells the test through a pipe that it has begun and waits until the test lets it
+// go on: a save held open at that step, for as long as the test needs.
+namespace utrwalanie_wstrzymane {
+int zaczete = -1;  // written when the flush begins
+int dalej = -1;    // read before it goes on
+int Czekaj() {
+    char znak = 's';
+    return write(zaczete, &znak, 1) == 1 && read(dalej, &znak, 1) == 1 ? 0 : -1;
+}
+int Utrwal(int fd) { return Czekaj() == 0 ? fdatasync(fd) : -1; }
+int Utrwal_folder(int fd) { return Czekaj() == 0 ? fsync(fd) : -1; }
+}  // namespace utrwalanie_wstrzymane
+
+// SIGINT, SIGQUIT, SIGTERM and SIGHUP that arrive while a save flushes its file or its folder
+// wait until the save has ended: the file is the new one, no temporary file is left, and then the
+// signal ends the process as it does without a save.
+TEST_F(ZapisTablicy, SygnalWCzasieZapisuCzekaNaJegoKoniec) {
+    namespace w = utrwalanie_wstrzymane;
+    const std::string oczekiwany = Zapis_w_pamieci();
+    const std::string dluga(252, 'd');  // no room for the temporary file's suffix: saved in place
+    Pisz_plik(Sciezka(dluga), POPRZEDNI);
+    ASSERT_EQ(symlink(dluga.c_str(), Sciezka("w_miejscu").c_str()), 0);
+    const struct {
+        const char* opis;
+        const char* nazwa;
+        bool folderu;  // held in the flush of the folder, else in that of the file
+    } kroki[] = {
+        {"flushing the temporary file", "prob.txt", false},
+        {"flushing the folder after the rename", "prob.txt", true},
+        {"flushing a file written in place", "w_miejscu", false},
+    };
+    for (const auto& k : kroki) {
+        for (const int sygnal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(std::string(k.opis) + ", " + strsignal(sygnal));
+            const std::string plik = Sciezka(k.nazwa == std::string("prob.txt") ? "prob.txt" : dluga);
+            Pisz_plik(plik, POPRZEDNI);
+            int zaczete[2];
+            int dalej[2];
+            ASSERT_EQ(pipe(zaczete), 0);
+            ASSERT_EQ(pipe(dalej), 0);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                const rlimit bez_zrzutu{0, 0};
+                setrlimit(RLIMIT_CORE, &bez_zrzutu);
+                alarm(20);
+                w::zaczete = zaczete[1];
+                w::dalej = dalej[0];
+                Wywolania_zapisu wywolania = Zapis_pliku::Wywolania_systemu();
+                (k.folderu ? wywolania.utrwal_folder : wywolania.utrwal) = k.folderu ? w::Utrwal_folder : w::Utrwal;
+                Zapis_pliku::Nadaj_wywolania(wywolania);
+                _exit(tablica.Zapisz(Sciezka(k.nazwa).c_str()) == 1 ? 0 : 1);
+            }
+            close(zaczete[1]);
+            close(dalej[0]);
+            char znak = 0;
+            ASSERT_EQ(read(zaczete[0], &znak, 1), 1) << "the save never reached the flush";
+            EXPECT_EQ(kill(pid, sygnal), 0);  // pending at once, as the save holds it
+            ASSERT_EQ(write(dalej[1], "x", 1), 1);
+            int status = 0;
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            close(zaczete[0]);
+            close(dalej[1]);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sygnal) << "status " << status;
+            EXPECT_EQ(Czytaj_plik(plik), oczekiwany);
+            EXPECT_EQ(Pliki(), (std::vector<std::string>{dluga, "prob.txt", "w_miejscu"}));
+        }
+    }
+}
+
+// An ACL in the form the system keeps it in the attribute system.posix_acl_access: the version,
+// then (tag, permissions, id) entries sorted by tag and id.
+std::string Acl(std::initializer_list<std::array<std::uint32_t, 3>> wpisy) {
+    std::string acl;
+    const auto Dopisz = [&acl](std::uint32_t wartosc, int bajty) {
+        for (int i = 0; i < bajty; ++i) {
+            acl += static_cast<char>((wartosc >> (8 * i)) & 0xFF);
+        }
+    };
+    Dopisz(2, 4);
+    for (const auto& w : wpisy) {
+        Dopisz(w[0], 2);
+        Dopisz(w[1], 2);
+        Dopisz(w[2], 4);
+    }
+    return acl;
+}
+
+// The value of an extended attribute of the file at `sciezka`; "(none)" when it has not that one.
+std::string Atrybut(const std::string& sciezka, const char* nazwa) {
+    char wartosc[1024];
+    const ssize_t dlugosc = getxattr(sciezka.c_str(), nazwa, wartosc, sizeof wartosc);
+    return dlugosc < 0 ? "(none)" : std::string(wartosc, static_cast<std::size_t>(dlugosc));
+}
+
+// What the user set on the file stays after a save: its ACL (another user may write, the group
+// may only read, though the mode's group bits show the ACL's mask) and an extended attribute,
+// and a file without an ACL in a folder whose default ACL would give a new file one stays without.
+// A file with a second name (a hard link) is saved so that both names show the new text.
+TEST_F(ZapisTablicy, ZapisZachowujeAclAtrybutyIDowiazaniaTwarde) {
+    constexpr std::uint32_t BRAK = 0xFFFFFFFF;  // no id: an entry of the owner, group or others
+    const std::string acl = Acl({{0x01, 6, BRAK}, {0x02, 6, 65534}, {0x04, 4, BRAK}, {0x10, 6, BRAK}, {0x20, 0, BRAK}});
+    const std::string plik = Sciezka("prob.txt");
+    Pisz_plik(plik, POPRZEDNI);
+    if (setxattr(plik.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0 ||
+        setxattr(plik.c_str(), "user.opis", "moj", 3, 0) != 0) {
+        GTEST_SKIP() << "the file system of " << folder << " keeps no ACL or extended attribute: " << std::strerror(errno);
+    }
+    const std::string acl_przed = Atrybut(plik, "system.posix_acl_access");
+    const mode_t tryb = Tryb(plik);
+    ASSERT_EQ(tryb, 0660u);
+    ASSERT_EQ(mkdir(Sciezka("z_domyslnym").c_str(), 0755), 0);
+    const std::string domyslne = Sciezka("z_domyslnym");
+    ASSERT_EQ(setxattr(domyslne.c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0), 0);
+    const std::string bez_acl = Sciezka("z_domyslnym/prob.txt");
+    Pisz_plik(bez_acl, POPRZEDNI);
+    ASSERT_EQ(removexattr(bez_acl.c_str(), "system.posix_acl_access"), 0);
+    ASSERT_EQ(chmod(bez_acl.c_str(), 0640), 0);
+    Pisz_plik(Sciezka("pierwsza.txt"), POPRZEDNI);
+    ASSERT_EQ(link(Sciezka("pierwsza.txt").c_str(), Sciezka("druga.txt").c_str()), 0);
+
+    const std::string oczekiwany = Zapis_w_pamieci();
+    for (int raz = 0; raz < 2; ++raz) {  // and again: what the first save kept, the second keeps
+        SCOPED_TRACE(raz);
+        EXPECT_EQ(tablica.Zapisz(plik.c_str()), 1) << tablica.Podaj_powod();
+        EXPECT_EQ(Czytaj_plik(plik), oczekiwany);
+        EXPECT_EQ(Atrybut(plik, "system.posix_acl_access"), acl_przed);
+        EXPECT_EQ(Atrybut(plik, "user.opis"), "moj");
+        EXPECT_EQ(Tryb(plik), tryb);
+
+        EXPECT_EQ(tablica.Zapisz(bez_acl.c_str()), 1) << tablica.Podaj_powod();
+        EXPECT_EQ(Atrybut(bez_acl, "system.posix_acl_access"), "(none)");
+        EXPECT_EQ(Tryb(bez_acl), 0640u);
+
+        EXPECT_EQ(tablica.Zapisz(Sciezka("pierwsza.txt").c_str()), 1) << tablica.Podaj_powod();
+        EXPECT_EQ(Czytaj_plik(Sciezka("pierwsza.txt")), oczekiwany);
+        EXPECT_EQ(Czytaj_plik(Sciezka("druga.txt")), oczekiwany);
+        EXPECT_EQ(Opis(Sciezka("druga.txt")).st_nlink, 2u);
+    }
+    EXPECT_EQ(Pliki(), (std::vector<std::string>{"druga.txt", "pierwsza.txt", "prob.txt", "z_domyslnym"}));
+}
+
+// A chain of folders, each of a long name in the one before, deeper than a path may be long;
+// removed when the object goes (a path to its bottom is too long for the usual removal).
+class Gleboki_folder {
+public:
+    Gleboki_folder(const std::string& folder, std::size_t glebokosc) : nazwa(200, 'g') {
+        foldery.push_back(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        while (foldery.back() >= 0 && foldery.size() <= glebokosc) {
+            const int wyzej = foldery.back();
+            foldery.push_back(mkdirat(wyzej, nazwa.c_str(), 0755) == 0
+                                  ? openat(wyzej, nazwa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                                  : -1);
+        }
+    }
+    ~Gleboki_folder() {
+        for (const char* plik : {"pod/cel.txt", "dowiazanie.txt", "dowiazanie2.txt", "do_nowego.txt", "pod/nowy.txt"}) {
+            unlinkat(Dno(), plik, 0);
+        }
+        unlinkat(Dno(), "pod", AT_REMOVEDIR);
+        for (std::size_t i = foldery.size() - 1; i > 0; --i) {
+            close(foldery[i]);
+            unlinkat(foldery[i - 1], nazwa.c_str(), AT_REMOVEDIR);
+        }
+        close(foldery[0]);
+    }
+    Gleboki_folder(const Gleboki_folder&) = delete;
+    Gleboki_folder& operator=(const Gleboki_folder&) = delete;
+
+    bool Gotowy() const { return foldery.back() >= 0; }
+    int Dno() const { return foldery.back(); }
+    std::size_t Dlugosc_sciezki() const { return (foldery.size() - 1) * (nazwa.size() + 1); }
+
+private:
+    std::string nazwa;
+    std::vector<int> foldery;
+};
+
+// The file at `nazwa` in the folder open as `folder`.
+std::string Czytaj_w(int folder, const char* nazwa) {
+    const int fd = openat(folder, nazwa, O_RDONLY | O_CLOEXEC);
+    const std::string tekst = fd >= 0 ? Zawartosc_pliku(fd) : "(none)";
+    if (fd >= 0) {
+        close(fd);
+    }
+    return tekst;
+}
+
+// A save through links (relative, through another link, to a name that does not exist yet) finds
+// the file the links lead to without /proc (hidden in a mount namespace of a child, as root) and in
+// a working folder deeper than a path may be long.
+TEST_F(ZapisTablicy, ZapisPrzezDowiazanieBezProcIWGlebokimFolderze) {
+    const std::string oczekiwany = Zapis_w_pamieci();
+    Gleboki_folder gleboki(folder, 25);
+    ASSERT_TRUE(gleboki.Gotowy());
+    ASSERT_GT(gleboki.Dlugosc_sciezki(), static_cast<std::size_t>(PATH_MAX));
+    const struct {
+        const char* opis;
+        int folder;
+        bool bez_proc;
+    } przypadki[] = {
+        {"deeper than PATH_MAX", gleboki.Dno(), false},
+        {"without /proc", gleboki.Dno(), true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const int dno = p.folder;
+        ASSERT_EQ(mkdirat(dno, "pod", 0755), 0);
+        const int cel = openat(dno, "pod/cel.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0640);
+        ASSERT_GE(cel, 0);
+        ASSERT_EQ(write(cel, POPRZEDNI, std::strlen(POPRZEDNI)), static_cast<ssize_t>(std::strlen(POPRZEDNI)));
+        close(cel);
+        ASSERT_EQ(symlinkat("pod/cel.txt", dno, "dowiazanie.txt"), 0);
+        ASSERT_EQ(symlinkat("dowiazanie.txt", dno, "dowiazanie2.txt"), 0);
+        ASSERT_EQ(symlinkat("pod/nowy.txt", dno, "do_nowego.txt"), 0);
+        const Wynik_dziecka w = W_osobnym_procesie([&]() -> std::string {
+            if (p.bez_proc && (geteuid() != 0 || unshare(CLONE_NEWNS) != 0 ||
+                               mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                               mount("tmpfs", "/proc", "tmpfs", 0, nullptr) != 0)) {
+                return "skip";
+            }
+            if (p.bez_proc && access("/proc/self/fd", F_OK) == 0) {
+                return "/proc is still there";
+            }
+            if (fchdir(dno) != 0) {
+                return "fchdir failed";
+            }
+            const int przez_dwa = tablica.Zapisz("dowiazanie2.txt");
+            const std::string powod = tablica.Podaj_powod();
+            const int do_nowego = tablica.Zapisz("do_nowego.txt");
+            return std::to_string(przez_dwa) + " " + std::to_string(do_nowego) + " " + powod + tablica.Podaj_powod();
+        });
+        if (w.opis == "skip") {
+            GTEST_SKIP() << "hiding /proc needs root and a mount namespace";
+        }
+        EXPECT_EQ(w.opis, "1 1 ");
+        EXPECT_EQ(Czytaj_w(dno, "pod/cel.txt"), oczekiwany);
+        EXPECT_EQ(Czytaj_w(dno, "pod/nowy.txt"), oczekiwany);
+        struct stat opis {};
+        EXPECT_EQ(fstatat(dno, "dowiazanie2.txt", &opis, AT_SYMLINK_NOFOLLOW), 0);
+        EXPECT_TRUE(S_ISLNK(opis.st_mode));
+        for (const char* plik : {"pod/cel.txt", "pod/nowy.txt", "dowiazanie.txt", "dowiazanie2.txt", "do_nowego.txt"}) {
+            EXPECT_EQ(unlinkat(dno, plik, 0), 0) << plik;
+        }
+        EXPECT_EQ(unlinkat(dno, "pod", AT_REMOVEDIR), 0) << "a temporary file is left";
     }
 }
 

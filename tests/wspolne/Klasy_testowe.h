@@ -118,13 +118,11 @@ public:
 class Mapa_sprzatajaca : public Mapa_klas {
 public:
     // Destroys every format the map holds.
-    ~Mapa_sprzatajaca() override {
-        for (std::int16_t i = 0; i < formaty.Podaj_ile(); ++i) {
-            delete formaty.Podaj(i);
-        }
-    }
+    ~Mapa_sprzatajaca() override { Usun_formaty(); }
     // Appends a format under the next class code (Dodaj_format).
     bool Dodaj(Format_obiektow* format) { return Dodaj_format(format); }
+    // Appends a format under class code kod, which must be the next one (Dodaj_format).
+    bool Dodaj(std::int16_t kod, Format_obiektow* format) { return Dodaj_format(kod, format); }
 };
 
 // Formats 0 table, 1 collection, 2 TWezel, 3 TLisc. Its creation hook binds the first and second
@@ -145,32 +143,20 @@ public:
     void Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, Tablica_obiektow* tablica) override {
         if (kod_klasy == 1) {
             PDC_Obiekt* rejestr = kolekcje == 0 ? static_cast<PDC_Obiekt*>(wezly) : kolekcje == 1 ? liscie : nullptr;
-            if (rejestr != nullptr && tablica->Zarejestruj_obiekt(ID_obiektu, rejestr) == 1) {
-                rejestr->Nadaj_obiekt_ID(ID_obiektu);
+            if (rejestr != nullptr && Przyjmij(*rejestr, ID_obiektu, tablica)) {
                 ++kolekcje;
             }
         } else if (kod_klasy == 2 && wezly != nullptr) {
-            Umiesc(*wezly, new (std::nothrow) TWezel, ID_obiektu, tablica);
+            Umiesc_lub_cofnij(*wezly, wezly->Podaj_ile(), new (std::nothrow) TWezel, ID_obiektu, tablica);
         } else if (kod_klasy == 3 && liscie != nullptr) {
-            Umiesc(*liscie, new (std::nothrow) TLisc, ID_obiektu, tablica);
+            Umiesc_lub_cofnij(*liscie, liscie->Podaj_ile(), new (std::nothrow) TLisc, ID_obiektu, tablica);
         } else if (kod_klasy == 9) {
             obcy.push_back(std::make_unique<TObcy>(kod_klasy));
-            obcy.back()->Nadaj_obiekt_ID(ID_obiektu);
-            tablica->Zarejestruj_obiekt(ID_obiektu, obcy.back().get());
+            Przyjmij(*obcy.back(), ID_obiektu, tablica);
         }
     }
 
 private:
-    template <class T>
-    static void Umiesc(Rejestr<T>& rejestr, T* obiekt, std::int16_t ID_obiektu, Tablica_obiektow* tablica) {
-        if (obiekt == nullptr || !rejestr.Dodaj(obiekt)) {
-            return;
-        }
-        obiekt->Nadaj_obiekt_ID(ID_obiektu);
-        if (tablica->Zarejestruj_obiekt(ID_obiektu, obiekt) == 0) {
-            rejestr.Usun(static_cast<std::int16_t>(rejestr.Podaj_ile() - 1));
-        }
-    }
 
     Rejestr<TWezel>* wezly;
     Rejestr<TLisc>* liscie;

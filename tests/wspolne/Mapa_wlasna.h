@@ -21,11 +21,7 @@ class Mapa_wlasna {
 public:
     explicit Mapa_wlasna(const Mapa_bibl::Rejestry& rejestry) : mapa(rejestry) {}
     // Destroys the map's formats, then the map.
-    ~Mapa_wlasna() {
-        for (std::int16_t kod = 0; kod < mapa.Podaj_liczbe_formatow(); ++kod) {
-            delete mapa.Podaj_format_wg_kod(kod);
-        }
-    }
+    ~Mapa_wlasna() { mapa.Usun_formaty(); }
     Mapa_wlasna(const Mapa_wlasna&) = delete;
     Mapa_wlasna& operator=(const Mapa_wlasna&) = delete;
 
@@ -35,7 +31,10 @@ public:
 // Five registers of a test's own, which destroy their elements when the test ends.
 struct Rejestry_wlasne {
     // The registers as a map takes them.
-    Mapa_bibl::Rejestry Podaj() { return {zasoby, pozycje, klienci, wypozyczenia, rezerwacje}; }
+    Mapa_bibl::Rejestry Podaj() {
+        return {.zasoby = zasoby, .pozycje = pozycje, .klienci = klienci, .wypozyczenia = wypozyczenia,
+                .rezerwacje = rezerwacje};
+    }
 
     Kolekcja_testowa<TKol3<TTytul>> zasoby;
     Kolekcja_testowa<TKol3<TPozycja>> pozycje;
