@@ -334,6 +334,8 @@ const char* const BEZ_MAPY = "no class map with a format for the table";
 
 }  // namespace
 
+// It calls itself once, on the text it has read into memory, which it then reads in place.
+// NOLINTNEXTLINE(misc-no-recursion)
 int Tablica_obiektow::Odczytaj_z(std::istream& plik_we) {
     Nadaj_powod("");
     if (mapa_klas == nullptr || mapa_klas->Podaj_format_tablicy() == nullptr) {

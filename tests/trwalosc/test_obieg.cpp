@@ -48,6 +48,8 @@ TEST_F(Obieg, ZapisanyPlikMaSekcjeTablicyIDefinicjeWKolejnosciWpisow) {
     ASSERT_EQ(zrodlo.Zapisz(plik.c_str()), 1);
     const TLisc* l1 = liscie.Element(0);
     const TLisc* l2 = liscie.Element(1);
+    // One line of the text per line of the file; the formatter would break it at every piece.
+    // clang-format off
     const std::string oczekiwany =
         "<Definicja_obiektu>\n<Nazwa_klasy>Tablica_obiektow\n<Tablica_obiektow>\n"
         "<Kod_klasy>1\n<Obiekt_ID><id>" + Id(&wezly) + "\n"
@@ -70,6 +72,7 @@ TEST_F(Obieg, ZapisanyPlikMaSekcjeTablicyIDefinicjeWKolejnosciWpisow) {
         "\n<\\Definicja_obiektu>\n"
         "<Definicja_obiektu>\n<Nazwa_klasy>TLisc\n<Obiekt_ID><id>" + Id(l2) + "\n<beta\n<TWezel><id>-1\n"
         "<\\Definicja_obiektu>\n";
+    // clang-format on
     EXPECT_EQ(Czytaj_plik(plik), oczekiwany);
 }
 
