@@ -10,7 +10,12 @@ set(CPACK_PACKAGE_NAME pdc-biblioteka)
 set(CPACK_PACKAGE_CONTACT "${PDC_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PDC_MAINTAINER}")
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL programy ramy)
+# Without DEMO_PROGRAMS there are no programs to package: the framework's package alone.
+if(DEMO_PROGRAMS)
+  set(CPACK_COMPONENTS_ALL programy ramy)
+else()
+  set(CPACK_COMPONENTS_ALL ramy)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The programs without their debugging information (the library keeps its symbols).
 set(CPACK_STRIP_FILES ON)
@@ -32,8 +37,12 @@ Persistent objects with ids, collections, and an object table that saves and
 loads a graph of linked objects as tagged text. For CMake: find_package(pdc)
 and the target pdc::pdc; for pkg-config: pdc. Needs C++20.]])
 
-set(pdc_skladniki programy ramy)
-set(pdc_pakiety ${CPACK_DEBIAN_PROGRAMY_PACKAGE_NAME} ${CPACK_DEBIAN_RAMY_PACKAGE_NAME})
+set(pdc_skladniki ${CPACK_COMPONENTS_ALL})
+set(pdc_pakiety "")
+foreach(skladnik IN LISTS pdc_skladniki)
+  string(TOUPPER ${skladnik} SKLADNIK)
+  list(APPEND pdc_pakiety ${CPACK_DEBIAN_${SKLADNIK}_PACKAGE_NAME})
+endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/Dokumenty_pakietu.cmake)
 
 include(CPack)
