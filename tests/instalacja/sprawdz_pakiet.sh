@@ -65,6 +65,12 @@ Sprawdz_zawartosc "${ramy[0]}" "$(dokumenty libpdc-dev)" \
   '\./usr/include/pdc/(kolekcje|trwalosc|format_tekstu|konsola)/[A-Za-z0-9_]+\.h' \
   "$lib/cmake/pdc/pdcConfig\.cmake" "$lib/cmake/pdc/pdcConfigVersion\.cmake" \
   "$lib/cmake/pdc/pdcTargets(-[a-z]+)?\.cmake" "$lib/pkgconfig/pdc\.pc"
+((bledy == 0)) || { echo "pakiet: FAILED"; exit 1; }
+
+korzen="$praca/korzen"
+dpkg-deb -x "${programy[0]}" "$korzen"
+dpkg-deb -x "${ramy[0]}" "$korzen"
+
 # Each package names a maintainer with an address; its copyright file is in Debian's
 # machine-readable form, and its changelog an entry of this version.
 wersja=$(sed -n 's/^project(pdc_biblioteka VERSION \([0-9.]*\).*/\1/p' "$zrodla/CMakeLists.txt")
@@ -75,22 +81,17 @@ for deb in "${programy[0]}" "${ramy[0]}"; do
     echo "pakiet: $pakiet: the maintainer '$opiekun' is not a name with an address"
     bledy=$((bledy + 1))
   fi
-  if ! dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/doc/$pakiet/copyright" |
-      grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$'; then
+  if ! grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+      "$korzen/usr/share/doc/$pakiet/copyright"; then
     echo "pakiet: $pakiet: no machine-readable copyright file"
     bledy=$((bledy + 1))
   fi
-  if ! dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/doc/$pakiet/changelog.gz" | gzip -dc |
-      head -1 | grep -qxF "$pakiet ($wersja) stable; urgency=medium"; then
+  if [[ "$(gzip -dc "$korzen/usr/share/doc/$pakiet/changelog.gz" | sed -n 1p)" != "$pakiet ($wersja) stable; urgency=medium" ]]; then
     echo "pakiet: $pakiet: the changelog does not begin with the entry of $wersja"
     bledy=$((bledy + 1))
   fi
 done
 ((bledy == 0)) || { echo "pakiet: FAILED"; exit 1; }
-
-korzen="$praca/korzen"
-dpkg-deb -x "${programy[0]}" "$korzen"
-dpkg-deb -x "${ramy[0]}" "$korzen"
 
 for przypadek in wydruk zapis odczyt; do
   cmake -DPROGRAM_ZAPIS="$korzen/usr/bin/demo_zapis" -DPROGRAM_ODCZYT="$korzen/usr/bin/demo_odczyt" \
