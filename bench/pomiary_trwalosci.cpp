@@ -125,11 +125,13 @@ void Odczytaj_pamiec(benchmark::State& stan) {
     const std::string& tekst = Biblioteka().tekst;
     Odczytaj(stan, [&tekst](Tablica_obiektow& tablica) {
         Tekst_w_pamieci w_pamieci;
-        if (!w_pamieci.Przydziel(tekst.size())) {
+        char* miejsce = w_pamieci.Miejsce_na(tekst.size());
+        if (miejsce == nullptr) {
             return 0;
         }
-        std::copy(tekst.begin(), tekst.end(), w_pamieci.Miejsce());
-        w_pamieci.Nadaj_dlugosc(tekst.size());
+        std::copy(tekst.begin(), tekst.end(), miejsce);
+        w_pamieci.Dopisane(tekst.size());
+        w_pamieci.Czytaj_od_poczatku();
         std::istream plik_we(&w_pamieci);
         return tablica.Odczytaj_z(plik_we);
     });

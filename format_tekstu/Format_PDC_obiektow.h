@@ -1,6 +1,7 @@
 // Format_PDC_obiektow<PDC_Typ>: a format bound to one persistent class, which adds the object id
 // line to the definition (begin, class name, id, attributes, links, end). It borrows the object
-// it is bound to and owns nothing; an unbound format writes and reads nothing.
+// it is bound to and owns nothing; an unbound format writes and reads nothing (and refuses the
+// save it was asked to write into).
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,8 @@ class Format_PDC_obiektow : public Format_obiektow {
 public:
     Format_PDC_obiektow() = default;
 
-    // Writes the bound object's definition: begin, class name, id, attributes, links, end.
+    // Writes the bound object's definition: begin, class name, id, attributes, links, end. An
+    // unbound format writes nothing and refuses the save (Odrzuc).
     void Zachowaj(std::ostream& plik_wy) override;
     // Reads a definition into the bound object, in the same order; the id line is consumed
     // without changing the object's id (Odtworz_obiekt_ID).
@@ -55,7 +57,10 @@ protected:
 
 template <class PDC_Typ>
 void Format_PDC_obiektow<PDC_Typ>::Zachowaj(std::ostream& plik_wy) {
+    // Unbound, as it is after being given an object of another class (a class map whose formats
+    // stand under the wrong class codes): the object would be missing from the file.
     if (pdc_obiekt == nullptr) {
+        Odrzuc(plik_wy, OBIEKT_INNEJ_KLASY);
         return;
     }
     Zachowaj_poczatek_def(plik_wy);

@@ -9,8 +9,14 @@
 void Format_kolekcji::Zachowaj_nazwe_klasy(std::ostream& plik_wy) { Zachowaj_naglowek(plik_wy, "Nazwa_klasy", "TKol1"); }
 
 void Format_kolekcji::Zachowaj_atrybuty(std::ostream& plik_wy) {
+    // An object that is no collection (a class map that gives this format to another class) has
+    // no count to write: the save is refused.
     const auto* kolekcja = dynamic_cast<const TKol_baza*>(pdc_obiekt);
-    Zachowaj_pierwsza_liczbe(plik_wy, kolekcja != nullptr ? kolekcja->Podaj_ile() : std::int16_t{0});
+    if (kolekcja == nullptr) {
+        Odrzuc(plik_wy, OBIEKT_INNEJ_KLASY);
+        return;
+    }
+    Zachowaj_pierwsza_liczbe(plik_wy, kolekcja->Podaj_ile());
 }
 
 void Format_kolekcji::Odtworz_atrybuty(std::istream& plik_we) {

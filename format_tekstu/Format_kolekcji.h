@@ -13,7 +13,7 @@ public:
 
     // The class name line "<Nazwa_klasy>TKol1", for every kind of collection.
     void Zachowaj_nazwe_klasy(std::ostream& plik_wy) override;
-    // The attribute block "<" element count.
+    // The attribute block "<" element count; an object that is no collection refuses the save.
     void Zachowaj_atrybuty(std::ostream& plik_wy) override;
     // Reads the count and changes nothing: the elements are already in place (the class map
     // appended them while the table section was read), so a count that differs from the number

@@ -41,24 +41,52 @@ public:
     virtual void Nadaj_obiekt(void* _obiekt);
 
     // Writing primitives. A tag is "<name>", a value runs to the end of its line, and every line
-    // ends with std::endl. A value that could not be read back as written sets the stream's
-    // failbit, so that a save can refuse the text it gathered.
+    // ends with std::endl. A writer writes only what the readers take back as written: anything
+    // else is refused (Odrzuc), which writes nothing and sets the stream's failbit, so that a
+    // save can refuse the text it gathered and say why. A tag name is read back when it holds no
+    // "<" and no ">" and has at most DL_ETYKIETY characters; a value of a header or a name line
+    // when it holds no "<" and has at most DL_WARTOSCI characters (with its line end it is then
+    // read whole); and no text may make a line that a reader takes for the begin or end line of
+    // a definition or the end line of the table (Linia_struktury), which only their own writers
+    // write.
 
-    // "<etykieta>", no end of line. (The three writers of a tag are written here, so that the
-    // length of a name given as a literal is known where it is written.)
-    static void Zachowaj_etykiete(std::ostream& plik_wy, const char* etykieta) { Pisz_etykiete(plik_wy, Kawalek(etykieta)); }
-    static void Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa);        // nazwa and end of line
+    // The longest tag name, and the longest value, that a reader takes back whole.
+    static constexpr std::size_t DL_ETYKIETY = DL_NAZWY - 1;
+    static constexpr std::size_t DL_WARTOSCI = DL_NAZWY - 2;
+
+    // "<etykieta>", no end of line. (The three writers of a tag are written here, so that a name
+    // given as a literal is measured and checked where it is written.)
+    static void Zachowaj_etykiete(std::ostream& plik_wy, const char* etykieta) {
+        const std::string_view nazwa = Kawalek(etykieta);
+        if (!Czytelna_etykieta(nazwa)) {
+            Odrzuc(plik_wy, ZLA_ETYKIETA);
+            return;
+        }
+        Pisz_etykiete(plik_wy, nazwa);
+    }
+    // nazwa and the end of line; a null text is written as an empty one.
+    static void Zachowaj_nazwe(std::ostream& plik_wy, const char* nazwa);
     // A text value that is read back as one word (Odtworz_slowo): the text and the end of line.
-    // An empty (or null) text, or one that holds white space, would come back as another value:
-    // it sets the stream's failbit.
+    // An empty (or null) text, or one that holds white space, would come back as another value.
     static void Zachowaj_slowo(std::ostream& plik_wy, const char* slowo);
     // "<etykieta>", nazwa, the end of line.
     static void Zachowaj_naglowek(std::ostream& plik_wy, const char* etykieta, const char* nazwa) {
-        Pisz_naglowek(plik_wy, Kawalek(etykieta), Kawalek(nazwa));
+        const std::string_view e = Kawalek(etykieta);
+        const std::string_view n = Kawalek(nazwa);
+        if (const char* powod = Powod_naglowka(e, n)) {
+            Odrzuc(plik_wy, powod);
+            return;
+        }
+        Pisz_naglowek(plik_wy, e, n);
     }
     // "<etykieta>", the number in decimal, the end of line.
     static void Zachowaj_naglowek_liczby(std::ostream& plik_wy, const char* etykieta, std::int16_t liczba) {
-        Pisz_naglowek_liczby(plik_wy, Kawalek(etykieta), liczba);
+        const std::string_view e = Kawalek(etykieta);
+        if (!Czytelna_etykieta(e)) {
+            Odrzuc(plik_wy, ZLA_ETYKIETA);
+            return;
+        }
+        Pisz_naglowek_liczby(plik_wy, e, liczba);
     }
     static void Zachowaj_ID(std::ostream& plik_wy, std::int16_t obiekt_ID);  // "<id>" and the number
     // The first line of an attribute block that opens with a number: "<", the number in decimal,
@@ -67,6 +95,43 @@ public:
     // The begin line "<Definicja_obiektu>" and the end line "<\Definicja_obiektu>" of a definition.
     static void Zachowaj_poczatek_def(std::ostream& plik_wy);
     static void Zachowaj_koniec_def(std::ostream& plik_wy);
+    // The end line of the table section, "<\Tablica_obiektow>" (the table's format writes it).
+    static void Zachowaj_koniec_tablicy_obiektow(std::ostream& plik_wy);
+
+    // Refuses what was to be written: nothing is written, the stream's failbit is set and, when
+    // the stream gathers the text of a save (Tekst_do_zapisu), the reason is kept there for the
+    // table to report (the first one of the save). powod is a text that outlives the save.
+    static void Odrzuc(std::ostream& plik_wy, const char* powod);
+    // True when the line that the stream's current line and `tekst` would make is the begin or
+    // end line of a definition or the end line of the table. The current line is known on the
+    // text of a save; on any other stream the text is taken to start its line.
+    static bool Linia_struktury(std::ostream& plik_wy, std::string_view tekst) {
+        // Each of these lines ends with its only ">": a text that does not end with one, which is
+        // nearly every text, makes none of them.
+        return !tekst.empty() && tekst.back() == '>' && Linia_struktury_w_wierszu(plik_wy, tekst);
+    }
+    // True when a reader takes the tag name back as written.
+    static constexpr bool Czytelna_etykieta(std::string_view nazwa) {
+        return nazwa.size() <= DL_ETYKIETY && nazwa.find('<') == std::string_view::npos &&
+               nazwa.find('>') == std::string_view::npos;
+    }
+    // True when a reader takes the value of a header or a name line back as written (its
+    // structure apart).
+    static constexpr bool Czytelna_wartosc(std::string_view wartosc) {
+        return wartosc.size() <= DL_WARTOSCI && wartosc.find('<') == std::string_view::npos;
+    }
+
+    // The reasons of the writers' refusals, as the object table reports them.
+    static constexpr const char* ZLE_SLOWO = "a text is empty or holds white space, so it would not read back";
+    static constexpr const char* LINIA_STRUKTURY =
+        "a text would make the begin or end line of a definition or the end line of the table, so it would "
+        "not read back";
+    static constexpr const char* ZLA_ETYKIETA =
+        "a tag (a link tag) holds \"<\" or \">\" or is longer than 79 characters, so it would not read back";
+    static constexpr const char* ZLA_WARTOSC =
+        "a value (a class name) holds \"<\" or is longer than 78 characters, so it would not read back";
+    static constexpr const char* OBIEKT_INNEJ_KLASY =
+        "the format of an object's class code serves another class, so the object would not be written";
 
     // Reading primitives. Reading is tolerant and never fails loudly: a tag that does not match
     // leaves the stream where it was, a value is read up to the next "<", and at the end of the
@@ -143,6 +208,23 @@ public:
 private:
     // A text as a piece of a line: a null text is written as an empty one.
     static std::string_view Kawalek(const char* tekst) { return tekst != nullptr ? std::string_view(tekst) : std::string_view(); }
+    // Why a header line "<etykieta>nazwa" would not read back, or null when it would.
+    static constexpr const char* Powod_naglowka(std::string_view etykieta, std::string_view nazwa) {
+        if (!Czytelna_etykieta(etykieta)) {
+            return ZLA_ETYKIETA;
+        }
+        if (!Czytelna_wartosc(nazwa)) {
+            return ZLA_WARTOSC;
+        }
+        // The line is "<", the name, ">": a structural line when the value is empty.
+        if (nazwa.empty() && (etykieta == "Definicja_obiektu" || etykieta == "\\Definicja_obiektu" ||
+                              etykieta == "\\Tablica_obiektow")) {
+            return LINIA_STRUKTURY;
+        }
+        return nullptr;
+    }
+    // Linia_struktury for a text that ends with ">".
+    static bool Linia_struktury_w_wierszu(std::ostream& plik_wy, std::string_view tekst);
     // The writers of a tag, for names as pieces.
     static void Pisz_etykiete(std::ostream& plik_wy, std::string_view etykieta);
     static void Pisz_naglowek(std::ostream& plik_wy, std::string_view etykieta, std::string_view nazwa);

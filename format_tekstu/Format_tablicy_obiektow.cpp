@@ -55,7 +55,7 @@ void Format_tablicy_obiektow::Zachowaj_ID_obiektow(std::ostream& plik_wy) {
 }
 
 void Format_tablicy_obiektow::Zachowaj_koniec_tablicy(std::ostream& plik_wy) {
-    Zachowaj_naglowek(plik_wy, "\\Tablica_obiektow", "");
+    Zachowaj_koniec_tablicy_obiektow(plik_wy);
 }
 
 void Format_tablicy_obiektow::Zachowaj_kod_klasy(std::ostream& plik_wy, std::int16_t _kod_klasy) {

@@ -14,22 +14,25 @@ class Tablica_obiektow;
 
 class PDC_Obiekt {
 public:
-    // Takes the next id of one program-wide counter: the first object of a run gets 1, the next
-    // ones 2, 3 and so on; overwriting an id (Nadaj_obiekt_ID, as a load does) does not move the
-    // counter. After 32767 the counter wraps round to -32768 and counts on, passing over -1 (the
-    // saved file's mark of a missing link) to 0: from the 65536th object of a run on, ids are
-    // handed out a second time, and a table that is given two objects of one id keeps the first
-    // and refuses to save (the file would lack the second).
+    // Takes the next id of one program-wide counter that no live object holds: the first object
+    // of a run gets 1, the next ones 2, 3 and so on. The counter never goes back, and it passes
+    // over every id that a live object holds (one that a load gave it, Nadaj_obiekt_ID), so that a
+    // new object never takes the id of a live one, also when the ids of a loaded file have gaps
+    // or lie ahead of the counter. After 32767 it wraps round to -32768 and counts on, passing
+    // over -1 (the saved file's mark of a missing link) to 0; an id is free again once no live
+    // object holds it. Only when every one of the 65535 ids is held does an object take an id
+    // that another holds (and a table that is given both refuses to save).
     PDC_Obiekt();
     PDC_Obiekt(const PDC_Obiekt&) = delete;
     PDC_Obiekt& operator=(const PDC_Obiekt&) = delete;
 
-    // Raises the program-wide counter by one (never to -1) and returns its new value; only the
-    // constructor calls it.
+    // Moves the program-wide counter to the next id that no live object holds (never -1) and
+    // returns it; only the constructor calls it.
     std::int16_t Podaj_nast_obiekt_ID();
-    // The object's id, and an id given in its place (a loaded object takes its saved one).
+    // The object's id, and an id given in its place (a loaded object takes its saved one); the
+    // object then holds the new id and no longer the old one.
     std::int16_t Podaj_obiekt_ID() const { return obiekt_ID; }
-    void Nadaj_obiekt_ID(std::int16_t _obiekt_ID) { obiekt_ID = _obiekt_ID; }
+    void Nadaj_obiekt_ID(std::int16_t _obiekt_ID);
 
     // The class codes the framework takes for itself: the object table's own format and every
     // collection. An application numbers its classes from PIERWSZY_KOD_APLIKACJI up, without gaps;
@@ -53,7 +56,8 @@ public:
     void Odtworz_wg_tablicy(std::istream& plik_we, Tablica_obiektow* tablica_obiektow);
 
 protected:
-    ~PDC_Obiekt() = default;
+    // Gives the object's id back: no live object holds it any more, unless another one does.
+    ~PDC_Obiekt();
 
 private:
     std::int16_t obiekt_ID;

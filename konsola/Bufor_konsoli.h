@@ -6,18 +6,20 @@
 // (the stream goes bad) and drops what was held. It allocates nothing. When it ends, it writes
 // what it still holds.
 //
-// The line writers (Wiersz.h) put a whole line straight into its room (Miejsce_na, Dopisane)
-// instead of passing it through the stream's insertions; Z_bufora tells such a buffer from any
-// other.
+// The line writers (Wiersz.h) put a whole line straight into its room (Bufor_z_miejscem:
+// Miejsce_na, Dopisane) instead of passing it through the stream's insertions; it makes no more
+// room than it has, so a line that does not fit takes the stream's way, which writes what is held
+// whenever the room is full. Z_bufora tells such a buffer from any other.
 #pragma once
 
 #include <cstddef>
 #include <streambuf>
-#include <typeinfo>
+
+#include "trwalosc/Bufor_z_miejscem.h"
 
 namespace konsola {
 
-class Bufor_konsoli final : public std::streambuf {
+class Bufor_konsoli final : public Bufor_z_miejscem {
 public:
     // A buffer writing to the descriptor (standard output by default).
     explicit Bufor_konsoli(int _deskryptor = 1);
@@ -27,15 +29,7 @@ public:
     ~Bufor_konsoli() override;
 
     // The buffer as a console buffer, or null when it is a buffer of another kind.
-    static Bufor_konsoli* Z_bufora(std::streambuf* bufor) {
-        return bufor != nullptr && typeid(*bufor) == typeid(Bufor_konsoli) ? static_cast<Bufor_konsoli*>(bufor)
-                                                                            : nullptr;
-    }
-    // Room for n more characters after what is held, for the caller to fill and then add with
-    // Dopisane(n); null when the room left is smaller.
-    char* Miejsce_na(std::size_t n) { return static_cast<std::size_t>(epptr() - pptr()) >= n ? pptr() : nullptr; }
-    // Adds the n characters the caller put into the room that Miejsce_na gave.
-    void Dopisane(std::size_t n) { pbump(static_cast<int>(n)); }
+    static Bufor_konsoli* Z_bufora(std::streambuf* bufor) { return Bufor_jako<Bufor_konsoli>(bufor); }
 
 protected:
     // Writes what is held; -1 when a write failed.

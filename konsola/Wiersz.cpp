@@ -7,33 +7,11 @@
 
 #include "konsola/Bufor_konsoli.h"
 #include "konsola/Tekst_konsoli.h"
+#include "trwalosc/Bufor_z_miejscem.h"
 
 namespace konsola {
 
-void Wstaw(std::ostream& a, const char* tekst, std::size_t dlugosc, bool koniec_wiersza) {
-    const auto ile = static_cast<std::streamsize>(dlugosc);
-    if (!a.good() || a.tie() != nullptr || (a.flags() & std::ios_base::unitbuf) != 0) {
-        a.write(tekst, ile);
-        if (koniec_wiersza) {
-            a.flush();
-        }
-        return;
-    }
-    std::streambuf* bufor = a.rdbuf();
-    if (bufor->sputn(tekst, ile) != ile) {
-        // As a write that failed and the flush after it, on a stream that has gone bad.
-        a.setstate(std::ios_base::badbit | (koniec_wiersza ? std::ios_base::failbit : std::ios_base::goodbit));
-        return;
-    }
-    if (koniec_wiersza && bufor->pubsync() == -1) {
-        a.setstate(std::ios_base::badbit);
-    }
-}
-
 namespace {
-
-// The longest line printed in one piece; a longer one takes the insertions.
-constexpr std::size_t DL_WIERSZA = 256;
 
 // True when the stream formats a text or a number exactly as the plain characters of it.
 bool Bez_formatowania(const std::ostream& a) {
@@ -41,35 +19,20 @@ bool Bez_formatowania(const std::ostream& a) {
 }
 
 // The label, the value (a text of `dlugosc_wartosci` characters ended by a zero, its control
-// bytes shown as '?') and the newline as one line; false (nothing printed) when the stream would
-// format them or the line does not fit. On a console buffer with room for it, behind a stream
-// that is good, tied to no other and not flushed at every insertion, the line goes straight into
-// the buffer's room and is flushed from there.
+// bytes shown as '?') and the newline as one line, written in one piece (Pisz_w_miejscu: straight
+// into the room of a console buffer that has it); false (nothing printed) when the stream would
+// format them or the line is too long to be put together in one piece.
 bool Wstaw_wiersz(std::ostream& a, std::string_view etykieta, const char* wartosc, std::size_t dlugosc_wartosci) {
-    const std::size_t dlugosc = etykieta.size() + dlugosc_wartosci + 1;
-    if (!Bez_formatowania(a) || dlugosc > DL_WIERSZA) {
+    if (!Bez_formatowania(a)) {
         return false;
     }
-    char wiersz[DL_WIERSZA];
-    char* cel = wiersz;
-    Bufor_konsoli* konsola = Bufor_konsoli::Z_bufora(a.rdbuf());
-    if (konsola != nullptr && a.good() && a.tie() == nullptr && (a.flags() & std::ios_base::unitbuf) == 0) {
-        if (char* miejsce = konsola->Miejsce_na(dlugosc)) {
-            cel = miejsce;
-        }
-    }
-    char* koniec = Kopiuj_na_konsole(std::copy(etykieta.begin(), etykieta.end(), cel), wartosc);
-    *koniec = '\n';
-    const auto wypisane = static_cast<std::size_t>(koniec + 1 - cel);  // a control character shows as one '?'
-    if (cel == wiersz) {
-        Wstaw(a, wiersz, wypisane, true);
-    } else {
-        konsola->Dopisane(wypisane);
-        if (konsola->pubsync() == -1) {
-            a.setstate(std::ios_base::badbit);
-        }
-    }
-    return true;
+    // The most the line takes: a control character shows as one '?', which may be fewer.
+    const std::size_t dlugosc = etykieta.size() + dlugosc_wartosci + 1;
+    return Pisz_w_miejscu<Bufor_konsoli>(a, dlugosc, true, [&](char* cel) {
+        char* koniec = Kopiuj_na_konsole(std::copy(etykieta.begin(), etykieta.end(), cel), wartosc);
+        *koniec = '\n';
+        return koniec + 1;
+    });
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// Writing lines of text into a stream, for the console and for the saved files alike. A line is
-// its text, a newline and a flush of the stream, as inserting the text and std::endl gives it;
-// the whole line goes into the stream buffer at once. On a stream that is good, tied to no other
-// stream and not flushed after every insertion, the line goes to the stream buffer directly,
-// without the pass through the stream's checks that each insertion costs; on any other stream
-// it is written and flushed through the stream. Either way the stream ends in the same state: a
-// write that the buffer does not take whole makes the stream bad, and so does a failed flush.
+// Writing lines of text into a console stream. A line is its text, a newline and a flush of the
+// stream, as inserting the text and std::endl gives it; the whole line goes into the stream
+// buffer at once, through the writers' one protocol (trwalosc/Bufor_z_miejscem.h): on a stream
+// that is good, tied to no other stream and not flushed after every insertion, the line goes to
+// the stream buffer directly, without the pass through the stream's checks that each insertion
+// costs; on any other stream it is written and flushed through the stream. Either way the stream
+// ends in the same state: a write that the buffer does not take whole makes the stream bad, and
+// so does a failed flush.
 #pragma once
 
 #include <cstddef>
@@ -13,10 +14,6 @@
 #include <string_view>
 
 namespace konsola {
-
-// The text as it is, with no end of line (a piece of a line) or, when `koniec_wiersza`,
-// followed by the flush (the text then ends with its newline).
-void Wstaw(std::ostream& a, const char* tekst, std::size_t dlugosc, bool koniec_wiersza);
 
 // One line: a label, a value and the end of line, as the label and the value inserted into the
 // stream and std::endl give them; a text value is shown as the console shows it, every control

@@ -19,12 +19,14 @@ int Wczytaj_tekst(int deskryptor, off_t rozmiar, Tekst_w_pamieci& tekst) {
         return ENOMEM;
     }
     const auto do_przeczytania = static_cast<std::size_t>(rozmiar);
-    if (!tekst.Przydziel(do_przeczytania)) {
+    // An empty file needs no room.
+    char* const miejsce = do_przeczytania > 0 ? tekst.Miejsce_na(do_przeczytania) : nullptr;
+    if (do_przeczytania > 0 && miejsce == nullptr) {
         return ENOMEM;
     }
     std::size_t przeczytane = 0;
     while (przeczytane < do_przeczytania) {
-        const ssize_t n = read(deskryptor, tekst.Miejsce() + przeczytane, do_przeczytania - przeczytane);
+        const ssize_t n = read(deskryptor, miejsce + przeczytane, do_przeczytania - przeczytane);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -36,7 +38,8 @@ int Wczytaj_tekst(int deskryptor, off_t rozmiar, Tekst_w_pamieci& tekst) {
         }
         przeczytane += static_cast<std::size_t>(n);
     }
-    tekst.Nadaj_dlugosc(przeczytane);
+    tekst.Dopisane(przeczytane);
+    tekst.Czytaj_od_poczatku();
     return 0;
 }
 
@@ -45,7 +48,7 @@ int Wczytaj_tekst(int deskryptor, off_t rozmiar, Tekst_w_pamieci& tekst) {
 std::int16_t Odczyt_pliku::Odczytaj(const char* nazwa, Tekst_w_pamieci& tekst) noexcept {
     blad = 0;
     opis = "";
-    tekst.Przydziel(0);
+    tekst.Oproznij();
     if (nazwa == nullptr || nazwa[0] == '\0') {
         blad = ENOENT;
         return 0;
@@ -66,7 +69,7 @@ std::int16_t Odczyt_pliku::Odczytaj(const char* nazwa, Tekst_w_pamieci& tekst) n
     }
     close(deskryptor);
     if (blad != 0) {
-        tekst.Przydziel(0);
+        tekst.Oproznij();
         return 0;
     }
     if (!zwykly) {

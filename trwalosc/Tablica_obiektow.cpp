@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 #include <istream>
+#include <new>
 #include <ostream>
 #include <string_view>
 
@@ -302,7 +303,7 @@ bool Tablica_obiektow::Wpisy_do_zapisu() {
     return true;
 }
 
-int Tablica_obiektow::Zapisz_do(std::ostream& plik_wy) {
+int Tablica_obiektow::Zbierz(Tekst_do_zapisu& tekst) {
     if (!Ma_formaty()) {
         Nadaj_powod("the class map has no format for a class of the table");
         return 0;
@@ -310,22 +311,76 @@ int Tablica_obiektow::Zapisz_do(std::ostream& plik_wy) {
     if (!Wpisy_do_zapisu()) {
         return 0;
     }
+    tekst.Zeruj_odmowe();
+    std::ostream plik_wy(&tekst);
+    // A format of the class map's may throw: the save then ends, with the exception's reason.
+    try {
+        Zachowaj(plik_wy);
+        Zachowaj_obiekty(plik_wy);
+    } catch (...) {
+        Nadaj_powod_wyjatku();
+        return 0;
+    }
+    if (plik_wy.bad()) {
+        Nadaj_powod_systemu(ENOMEM);  // a text in memory fails only for want of memory
+        return 0;
+    }
+    if (plik_wy.fail()) {
+        // A writer refused a text that would not read back as written.
+        Nadaj_powod(tekst.Podaj_odmowe() != nullptr ? tekst.Podaj_odmowe() : Format_obiektow::ZLE_SLOWO);
+        return 0;
+    }
+    return 1;
+}
+
+int Tablica_obiektow::Zapisz_do(std::ostream& plik_wy) {
     if (!plik_wy.good()) {
         Nadaj_powod("the output cannot be written");
         return 0;
     }
-    Zachowaj(plik_wy);
-    Zachowaj_obiekty(plik_wy);
-    if (plik_wy.bad()) {
-        Nadaj_powod_systemu(EIO);
+    // Into the text of a save that the stream writes to directly, the save is gathered in place,
+    // and a refused one is cut off again.
+    if (Tekst_do_zapisu* wprost = Bufor_wprost<Tekst_do_zapisu>(plik_wy)) {
+        const std::size_t przed = wprost->Dlugosc();
+        if (Zbierz(*wprost) != 1) {
+            wprost->Obetnij(przed);
+            return 0;
+        }
+        Nadaj_powod("");
+        return 1;
+    }
+    // Elsewhere gathered first, so that a refused save writes nothing into the stream.
+    Tekst_do_zapisu tekst;
+    if (Zbierz(tekst) != 1) {
         return 0;
     }
-    if (plik_wy.fail()) {
-        Nadaj_powod("a text is empty or holds white space, so it would not read back");
+    plik_wy.write(tekst.Dane(), static_cast<std::streamsize>(tekst.Dlugosc()));
+    plik_wy.flush();
+    if (!plik_wy.good()) {
+        Nadaj_powod_systemu(EIO);
         return 0;
     }
     Nadaj_powod("");
     return 1;
+}
+
+void Tablica_obiektow::Nadaj_powod_wyjatku() {
+    // Called in a handler: the exception being handled is thrown again to tell its kind.
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        Nadaj_powod_systemu(ENOMEM);
+    } catch (const std::exception& wyjatek) {
+        const char* opis = wyjatek.what();
+        std::size_t dlugosc = 0;
+        for (; opis != nullptr && opis[dlugosc] != '\0' && dlugosc + 1 < sizeof powod_wyjatku; ++dlugosc) {
+            powod_wyjatku[dlugosc] = opis[dlugosc];
+        }
+        powod_wyjatku[dlugosc] = '\0';
+        Nadaj_powod(dlugosc > 0 ? powod_wyjatku : "a format threw an exception without a text");
+    } catch (...) {
+        Nadaj_powod("a format threw an exception that is not a standard one");
+    }
 }
 
 namespace {
@@ -337,6 +392,26 @@ const char* const BEZ_MAPY = "no class map with a format for the table";
 // It calls itself once, on the text it has read into memory, which it then reads in place.
 // NOLINTNEXTLINE(misc-no-recursion)
 int Tablica_obiektow::Odczytaj_z(std::istream& plik_we) {
+    // A format or a hook of the class map's may throw: the load then ends with the exception's
+    // reason, the objects it made registered and their links mended as far as the map can.
+    try {
+        return Odczytaj_przebiegi(plik_we);
+    } catch (...) {
+        Nadaj_powod_wyjatku();
+    }
+    czytany = -1;  // no definition is being read any more
+    try {
+        if (mapa_klas != nullptr) {
+            porzucone_powiazania = mapa_klas->Uzgodnij_powiazania(this);
+        }
+    } catch (...) {
+        // The reason stays that of the first exception.
+    }
+    odczytywany = nullptr;
+    return 0;
+}
+
+int Tablica_obiektow::Odczytaj_przebiegi(std::istream& plik_we) {
     Nadaj_powod("");
     if (mapa_klas == nullptr || mapa_klas->Podaj_format_tablicy() == nullptr) {
         Nadaj_powod(BEZ_MAPY);
@@ -380,18 +455,7 @@ int Tablica_obiektow::Zapisz(const char* nazwa) {
     // The whole text is gathered in memory and then written with one write: the file is not
     // visible before its rename, so a flush at every line end would gain nothing there.
     Tekst_do_zapisu tekst;
-    try {
-        std::ostream plik_wy(&tekst);
-        const int wynik = Zapisz_do(plik_wy);
-        if (plik_wy.bad()) {
-            Nadaj_powod_systemu(ENOMEM);  // a text in memory fails only for want of memory
-            return 0;
-        }
-        if (wynik != 1) {
-            return 0;
-        }
-    } catch (const std::exception&) {
-        Nadaj_powod_systemu(ENOMEM);
+    if (Zbierz(tekst) != 1) {
         return 0;
     }
     Zapis_pliku zapis;

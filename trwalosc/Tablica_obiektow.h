@@ -12,6 +12,7 @@
 
 class Mapa_klas;
 class Format_obiektow;
+class Tekst_do_zapisu;
 class Tekst_w_pamieci;
 
 class Tablica_obiektow {
@@ -58,8 +59,10 @@ public:
     // class code has no format, a registration was dropped (another object held the id, the
     // table was full; the entries that a load could not place do not count, they are in no
     // register), an object has the id -1 (a missing link in the file), a format failed the
-    // stream (a text that would not read back as written), or the file cannot be written. So a
-    // save writes only a file that reads back as the graph, or nothing.
+    // stream (a text, a class name or a tag that would not read back as written, or an object
+    // whose class code has the format of another class), a format threw (the exception's own
+    // text is the reason), or the file cannot be written. So a save writes only a file that
+    // reads back as the graph, or nothing.
     int Zapisz(const char* nazwa);
     // Loads the regular file `nazwa`, read whole into memory first (a file for which no memory
     // can be had loads nothing): the table section, whose every entry the class map's creation
@@ -70,7 +73,9 @@ public:
     // (Granice_definicji): nothing is read beyond its end, and what its format leaves is skipped,
     // so damage stays in the definition where it is. What the load leaves out or mends is kept
     // in the findings (Podaj_ustalenia). 1 on success; 0 when the table has no class map, a class
-    // code has no format, or the file cannot be opened or read.
+    // code has no format, the file cannot be opened or read, or a format or a hook of the class
+    // map threw (the exception's own text is the reason; what was loaded before stays, its links
+    // mended).
     int Odczytaj(const char* nazwa);
     // Why the last Zapisz or Odczytaj failed, as a short text for a message (a system error's
     // own text, or the table's reason); empty after a success and before the first call.
@@ -106,7 +111,9 @@ public:
                                       const PDC_Obiekt* obiekt = nullptr);
 
     // The passes on open streams; Zapisz_do and Odczytaj_z run both passes of one save or load
-    // with the same checks and results as Zapisz and Odczytaj, without the file handling.
+    // with the same checks and results as Zapisz and Odczytaj, without the file handling. The
+    // save is gathered first and written into the stream whole, so that a refused one writes
+    // nothing there.
     int Zapisz_do(std::ostream& plik_wy);
     int Odczytaj_z(std::istream& plik_we);
     // The first pass of a save: the table section, through the class map's table format.
@@ -139,6 +146,13 @@ private:
     // True when every object of the graph is in the table under an id that a file can hold;
     // otherwise records why not.
     bool Wpisy_do_zapisu();
+    // Both passes of a save into the text, with every check of Zapisz before them; 1, or 0 with
+    // the reason recorded (the text may then hold part of the save).
+    int Zbierz(Tekst_do_zapisu& tekst);
+    // Both passes of a load, as Odczytaj_z runs them when nothing throws.
+    int Odczytaj_przebiegi(std::istream& plik_we);
+    // In a handler: records the exception being handled as the reason (its own text, copied).
+    void Nadaj_powod_wyjatku();
 
     std::int16_t id_obiektow[MAX_OB] = {};
     PDC_Obiekt* obiekty[MAX_OB] = {};
@@ -153,6 +167,8 @@ private:
     std::int16_t odrzucone_przy_odczycie = 0;
     const char* powod = "";
     int blad_systemu = 0;
+    // The text of the last exception that ended a save or load, as its reason.
+    char powod_wyjatku[160] = {};
 
     // The load: the first entry its table section registered; for each entry registered from
     // there, how many entries just before it gave no object (their definitions come first and

@@ -3,23 +3,27 @@
 // when no more memory can be had, the character that did not fit is refused, which breaks the
 // stream writing to it (badbit), and the text holds what came before. Flushing it does nothing.
 //
-// The formats' writers put whole lines straight into its room (Miejsce_na, Dopisane) instead of
-// passing them through the stream's insertions; Z_bufora tells such a buffer from any other.
+// The formats' writers put whole lines straight into its room (Bufor_z_miejscem: Miejsce_na,
+// which grows the room, and Dopisane) instead of passing them through the stream's insertions;
+// Z_bufora tells such a buffer from any other. A writer that refuses a text marks the whole text
+// as one not to be saved (Odrzuc), with its reason.
 #pragma once
 
-#include <climits>
 #include <cstddef>
+#include <memory>
 #include <streambuf>
-#include <typeinfo>
+#include <string_view>
 
-class Tekst_do_zapisu final : public std::streambuf {
+#include "trwalosc/Bufor_z_miejscem.h"
+
+class Tekst_do_zapisu final : public Bufor_z_miejscem {
 public:
     // An empty text with no room yet.
     Tekst_do_zapisu() = default;
     Tekst_do_zapisu(const Tekst_do_zapisu&) = delete;
     Tekst_do_zapisu& operator=(const Tekst_do_zapisu&) = delete;
     // Releases the room.
-    ~Tekst_do_zapisu() override;
+    ~Tekst_do_zapisu() override = default;
 
     // The text gathered so far: Dlugosc() characters from Dane() (null while it is empty).
     const char* Dane() const { return pbase(); }
@@ -27,17 +31,30 @@ public:
     std::size_t Dlugosc() const { return static_cast<std::size_t>(pptr() - pbase()); }
 
     // The buffer as a text of a save, or null when it is a buffer of another kind.
-    static Tekst_do_zapisu* Z_bufora(std::streambuf* bufor) {
-        return bufor != nullptr && typeid(*bufor) == typeid(Tekst_do_zapisu) ? static_cast<Tekst_do_zapisu*>(bufor)
-                                                                              : nullptr;
+    static Tekst_do_zapisu* Z_bufora(std::streambuf* bufor) { return Bufor_jako<Tekst_do_zapisu>(bufor); }
+
+    // The line being written: the characters after the last line end (all of them when there is
+    // none).
+    std::string_view Wiersz() const;
+    // Marks the text as one that must not be saved, for the reason given (a text that outlives
+    // the save); the first reason stays. Null until a writer refuses.
+    void Odrzuc(const char* _powod) {
+        if (powod == nullptr) {
+            powod = _powod;
+        }
     }
-    // Room for n more characters at the end of the text, for the caller to fill and then add
-    // with Dopisane(n); null when no memory could be had (the text is unchanged).
-    char* Miejsce_na(std::size_t n) {
-        return static_cast<std::size_t>(epptr() - pptr()) >= n || Powieksz(n) ? pptr() : nullptr;
+    const char* Podaj_odmowe() const { return powod; }
+    // Forgets the reason, for a save that begins.
+    void Zeruj_odmowe() { powod = nullptr; }
+    // Cuts the text back to its first `dlugosc` characters (at most its length): what a refused
+    // save had added is gone.
+    void Obetnij(std::size_t dlugosc) {
+        if (dlugosc < Dlugosc()) {
+            char* const poczatek = pbase();
+            setp(poczatek, epptr());
+            Dopisane(dlugosc);
+        }
     }
-    // Adds the n characters the caller put into the room that Miejsce_na gave.
-    void Dopisane(std::size_t n) { Przesun(n); }
 
 protected:
     // Adds the character, growing the room when it is full; eof when no memory could be had.
@@ -45,18 +62,13 @@ protected:
     // Adds the characters, growing the room as needed; 0 (nothing added) when no memory could be
     // had.
     std::streamsize xsputn(const char* znaki, std::streamsize ile) override;
+    // A flush of a text in memory does nothing.
+    int sync() override { return 0; }
+    // Grows the room to hold at least n more characters; false when no memory could be had (the
+    // text is unchanged).
+    bool Zrob_miejsce(std::size_t n) override;
 
 private:
-    // Makes room for at least `wiecej` more characters; false when no memory could be had.
-    bool Powieksz(std::size_t wiecej);
-    // Moves the write position n characters on (within the room).
-    void Przesun(std::size_t n) {
-        if (n <= static_cast<std::size_t>(INT_MAX)) {
-            pbump(static_cast<int>(n));
-        } else {
-            Przesun_dlugo(n);
-        }
-    }
-    // The same for a move beyond what pbump takes at once.
-    void Przesun_dlugo(std::size_t n);
+    std::unique_ptr<char[]> blok;  // the room, allocated without throwing
+    const char* powod = nullptr;
 };

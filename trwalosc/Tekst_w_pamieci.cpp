@@ -3,52 +3,60 @@
 #include <cstring>
 #include <new>
 
-bool Tekst_w_pamieci::Przydziel(std::size_t _rozmiar) {
+void Tekst_w_pamieci::Oproznij() {
     setg(nullptr, nullptr, nullptr);
+    setp(nullptr, nullptr);
+    tekst.reset();
     dlugosc = 0;
     poczatek_granic = 0;
     w_granicach = false;
     brak = false;
     policzona_pozycja = 0;
     policzona_linia = 1;
-    tekst.reset(_rozmiar > 0 ? new (std::nothrow) char[_rozmiar] : nullptr);
-    rozmiar = tekst != nullptr ? _rozmiar : 0;
-    return rozmiar == _rozmiar;
 }
 
-void Tekst_w_pamieci::Nadaj_dlugosc(std::size_t _dlugosc) {
-    char* const poczatek = tekst.get();
-    dlugosc = _dlugosc < rozmiar ? _dlugosc : rozmiar;
-    setg(poczatek, poczatek, poczatek + dlugosc);
+void Tekst_w_pamieci::Czytaj_od_poczatku() {
+    dlugosc = static_cast<std::size_t>(pptr() - pbase());
+    setg(pbase(), pbase(), pbase() + dlugosc);
+    poczatek_granic = 0;
+    w_granicach = false;
+    brak = false;
+    policzona_pozycja = 0;
+    policzona_linia = 1;
+}
+
+bool Tekst_w_pamieci::Zrob_miejsce(std::size_t n) {
+    const auto czytane = static_cast<std::size_t>(gptr() - eback());
+    const auto koniec = static_cast<std::size_t>(egptr() - eback());
+    const bool czytany = eback() != nullptr;
+    if (!Powieksz_blok(tekst, n, 0)) {
+        return false;
+    }
+    if (czytany) {
+        setg(tekst.get(), tekst.get() + czytane, tekst.get() + koniec);
+    }
+    return true;
 }
 
 bool Tekst_w_pamieci::Wczytaj(std::streambuf& bufor) {
     // The room doubles as the text grows, so the buffer is read in as few steps as its size
     // needs; each step asks the buffer for as much as the room has left.
-    std::size_t przeczytane = 0;
-    std::size_t nowy_rozmiar = 4096;
-    std::unique_ptr<char[]> miejsce;
+    Oproznij();
     for (;;) {
-        std::unique_ptr<char[]> wieksze(new (std::nothrow) char[nowy_rozmiar]);
-        if (wieksze == nullptr) {
-            Przydziel(0);
+        char* miejsce = Miejsce_na(4096);  // the room is full here: it grows
+        if (miejsce == nullptr) {
+            Oproznij();
             return false;
         }
-        if (przeczytane > 0) {
-            std::memcpy(wieksze.get(), miejsce.get(), przeczytane);
-        }
-        miejsce = std::move(wieksze);
-        const auto n = bufor.sgetn(miejsce.get() + przeczytane, static_cast<std::streamsize>(nowy_rozmiar - przeczytane));
-        przeczytane += n > 0 ? static_cast<std::size_t>(n) : 0;
-        if (przeczytane < nowy_rozmiar || nowy_rozmiar > static_cast<std::size_t>(-1) / 2) {
+        const std::size_t wolne = Wolne();
+        const auto n = bufor.sgetn(miejsce, static_cast<std::streamsize>(wolne));
+        const std::size_t przeczytane = n > 0 ? static_cast<std::size_t>(n) : 0;
+        Dopisane(przeczytane);
+        if (przeczytane < wolne) {
             break;
         }
-        nowy_rozmiar *= 2;
     }
-    Przydziel(0);
-    tekst = std::move(miejsce);
-    rozmiar = nowy_rozmiar;
-    Nadaj_dlugosc(przeczytane);
+    Czytaj_od_poczatku();
     return true;
 }
 
@@ -60,7 +68,7 @@ void Tekst_w_pamieci::Na_kopii(std::streambuf* bufor, void (*czytaj)(Tekst_w_pam
         if (bufor != nullptr && pozycja != zla_pozycja) {
             bufor->pubseekpos(pozycja, std::ios_base::in);
         }
-        kopia.Przydziel(0);
+        kopia.Oproznij();
         czytaj(kopia, dane);
         return;
     }

@@ -1,7 +1,9 @@
 // Tekst_w_pamieci: the whole text of a file being loaded, held in memory as a stream buffer
-// that the formats' readers read and reposition. It is read only. Its memory is allocated
-// without throwing: Przydziel and Wczytaj report a failure, and a text that could not be held is
-// never read.
+// that the formats' readers read and reposition. It is filled first, through the writers' one
+// room protocol (Bufor_z_miejscem: Miejsce_na, which grows the room, and Dopisane), and then read
+// (Czytaj_od_poczatku); the stream's reading side is read only. Its memory is allocated without
+// throwing: Miejsce_na and Wczytaj report a failure, and a text that could not be held is never
+// read.
 //
 // As its get area always holds everything that is left to read, the readers look ahead in it
 // (Reszta) and move on (Przesun) instead of asking for a position and returning to it: a tag that
@@ -20,18 +22,16 @@
 #include <type_traits>
 #include <typeinfo>
 
-class Tekst_w_pamieci final : public std::streambuf {
+#include "trwalosc/Bufor_z_miejscem.h"
+
+class Tekst_w_pamieci final : public Bufor_z_miejscem {
 public:
     Tekst_w_pamieci() = default;
 
-    // Makes room for a text of `rozmiar` characters, in place of any earlier text; false when no
-    // memory could be had (the text is then empty).
-    bool Przydziel(std::size_t rozmiar);
-    // The room, for the caller to fill: rozmiar characters from Miejsce().
-    char* Miejsce() { return tekst.get(); }
-    // Makes the first `dlugosc` characters of the room (at most its size) the text, read from
-    // its first character on.
-    void Nadaj_dlugosc(std::size_t dlugosc);
+    // Empties the text and releases its room; a text is then filled anew.
+    void Oproznij();
+    // Makes what was filled so far the text, read from its first character on.
+    void Czytaj_od_poczatku();
     // Makes everything that is left to read in `bufor` the text, read from its first character
     // on; the buffer is read to its end. False when no memory could be had (the text is then
     // empty).
@@ -92,6 +92,9 @@ public:
     void Zeruj_braki() { brak = false; }
 
 protected:
+    // Grows the room to hold at least n more characters (exactly that many for the first room);
+    // the text read so far stays where the readers stand in it.
+    bool Zrob_miejsce(std::size_t n) override;
     pos_type seekoff(off_type przesuniecie, std::ios_base::seekdir kierunek, std::ios_base::openmode tryb) override;
     pos_type seekpos(pos_type pozycja, std::ios_base::openmode tryb) override;
 
@@ -101,7 +104,6 @@ private:
     static void Na_kopii(std::streambuf* bufor, void (*czytaj)(Tekst_w_pamieci&, void*), void* dane);
 
     std::unique_ptr<char[]> tekst;
-    std::size_t rozmiar = 0;
     std::size_t dlugosc = 0;
     std::size_t poczatek_granic = 0;
     bool w_granicach = false;

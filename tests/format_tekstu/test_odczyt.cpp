@@ -37,9 +37,13 @@ void Na_obu_wejsciach(const std::string& tresc, Czytaj czytaj) {
     {
         SCOPED_TRACE("tekst w pamieci");
         Tekst_w_pamieci tekst;
-        ASSERT_TRUE(tekst.Przydziel(tresc.size()));
-        std::copy(tresc.begin(), tresc.end(), tekst.Miejsce());
-        tekst.Nadaj_dlugosc(tresc.size());
+        if (!tresc.empty()) {
+            char* miejsce = tekst.Miejsce_na(tresc.size());
+            ASSERT_NE(miejsce, nullptr);
+            std::copy(tresc.begin(), tresc.end(), miejsce);
+            tekst.Dopisane(tresc.size());
+        }
+        tekst.Czytaj_od_poczatku();
         std::istream we(&tekst);
         czytaj(we);
     }

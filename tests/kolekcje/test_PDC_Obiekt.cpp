@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "Liczba.h"
 #include "format_tekstu/Format_obiektow.h"
@@ -69,6 +71,66 @@ TEST(PDCObiekt, LicznikPoPrzekreceniuOmijaMinusJeden) {
     ASSERT_TRUE(minus_dwa);
     EXPECT_EQ(Liczba(0).Podaj_obiekt_ID(), 0);
     EXPECT_EQ(Liczba(0).Podaj_obiekt_ID(), 1);
+    Liczba::Zeruj_liczniki();
+}
+
+// Moves the counter on until the object just made took `id` (at most once round).
+void Licznik_na(std::int16_t id) {
+    for (int i = 0; i < 65536; ++i) {
+        if (Liczba(0).Podaj_obiekt_ID() == id) {
+            Liczba::Zeruj_liczniki();
+            return;
+        }
+    }
+    Liczba::Zeruj_liczniki();
+    FAIL() << "the counter never reached " << id;
+}
+
+// A new object never takes an id that a live object holds, however that object came by it (as a
+// loaded one takes its saved id): the counter passes over the live ids, over -1 too, at both ends
+// of the 16-bit range, and an id that no live object holds any more is free again.
+TEST(PDCObiekt, NowyObiektOmijaIdentyfikatoryZywychObiektow) {
+    const struct Przypadek {
+        const char* opis;
+        std::int16_t licznik;               // the id taken last before the live ids are given
+        std::vector<std::int16_t> zywe;     // ids given to live objects
+        std::vector<std::int16_t> zwolnione;  // of those, ids whose first holder is destroyed
+        std::vector<std::int16_t> nowe;     // the ids of the next new objects
+    } przypadki[] = {
+        {"luki w identyfikatorach", 2000, {2001, 2003, 2004, 2007}, {}, {2002, 2005, 2006, 2008}},
+        {"zywe przed licznikiem nie przeszkadzaja", 3000, {2999, 2000}, {}, {3001, 3002}},
+        {"gorny koniec zakresu", 32765, {32767, -32768}, {}, {32766, -32767, -32766}},
+        {"minus jeden omijany", -3, {}, {}, {-2, 0, 1}},
+        {"minus jeden omijany i zero zywe", -3, {0, 1}, {}, {-2, 2, 3}},
+        {"-2 zywe i zero zywe", -3, {-2, 0}, {}, {1, 2}},
+        {"zniszczony przed licznikiem jest wolny", 4000, {4001, 4002}, {4001}, {4001, 4003}},
+        {"id dwoch obiektow po zniszczeniu jednego", 5000, {5001, 5001}, {5001}, {5002}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Licznik_na(1000);  // the holders below take ids far from every case's
+        std::vector<std::unique_ptr<Liczba>> zywe;
+        for (std::size_t i = 0; i < p.zywe.size(); ++i) {
+            zywe.push_back(std::make_unique<Liczba>(0));
+        }
+        Licznik_na(p.licznik);
+        for (std::size_t i = 0; i < p.zywe.size(); ++i) {
+            zywe[i]->Nadaj_obiekt_ID(p.zywe[i]);
+        }
+        for (const std::int16_t id : p.zwolnione) {
+            for (auto& obiekt : zywe) {
+                if (obiekt != nullptr && obiekt->Podaj_obiekt_ID() == id) {
+                    obiekt.reset();
+                    break;
+                }
+            }
+        }
+        std::vector<std::unique_ptr<Liczba>> nowe;
+        for (const std::int16_t oczekiwany : p.nowe) {
+            nowe.push_back(std::make_unique<Liczba>(0));
+            EXPECT_EQ(nowe.back()->Podaj_obiekt_ID(), oczekiwany);
+        }
+    }
     Liczba::Zeruj_liczniki();
 }
 

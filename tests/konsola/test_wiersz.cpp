@@ -13,6 +13,7 @@
 
 #include "konsola/Tekst_konsoli.h"
 #include "konsola/Wiersz.h"
+#include "trwalosc/Bufor_z_miejscem.h"
 
 namespace {
 
@@ -88,8 +89,8 @@ TEST(WypiszWiersz, TakJakWstawieniaIKoniecLinii) {
 }
 
 TEST(Wstaw, TakJakZapisIOproznienie) {
-    Porownaj([](std::ostream& a) { a.write("<id>7\n", 6).flush(); }, [](std::ostream& a) { konsola::Wstaw(a, "<id>7\n", 6, true); });
-    Porownaj([](std::ostream& a) { a.write("<Obiekt_ID>", 11); }, [](std::ostream& a) { konsola::Wstaw(a, "<Obiekt_ID>", 11, false); });
+    Porownaj([](std::ostream& a) { a.write("<id>7\n", 6).flush(); }, [](std::ostream& a) { Wstaw(a, "<id>7\n", 6, true); });
+    Porownaj([](std::ostream& a) { a.write("<Obiekt_ID>", 11); }, [](std::ostream& a) { Wstaw(a, "<Obiekt_ID>", 11, false); });
 }
 
 }  // namespace

@@ -14,6 +14,11 @@
 // table cannot hold, and no file may be left. At least 1000 scenarios run; the output counts them
 // by tag.
 //
+// A second property runs the cycle of anyone who keeps a library in the file: a random library is
+// saved, loaded in a fresh child, added to and changed by a second random scenario (whose new
+// objects must take ids that no loaded object holds, whatever gaps the first one left) and saved
+// again; that file loads in a third child as the same printout and saves as the same text.
+//
 // Replaying a failure: the test prints "Using configuration: seed=N" as it starts, and for a
 // failure the smallest scenario it found (as the calls it makes) and a line with
 // RC_PARAMS="reproduce=...". Either replays it:
@@ -41,6 +46,7 @@
 #include "Test_w_folderze.h"
 #include "Zarodek.h"
 #include "konsola/Konsola.h"
+#include "konsola/Strumienie_konsoli.h"
 #include "programy/Rejestry.h"
 #include "programy/Skrypt_zapisu.h"
 #include "trwalosc/Tablica_obiektow.h"
@@ -50,6 +56,7 @@
 namespace {
 
 constexpr int NAJMNIEJ_SCENARIUSZY = 1000;
+constexpr int NAJMNIEJ_Z_DOPISANIEM = 1000;
 
 // What only the round trip's own checks add to Niespojnosc_rejestrow: the links that a library
 // built by the operations always has, and the copy and its loan naming each other.
@@ -97,6 +104,12 @@ std::string Bajt_sterujacy(const std::string& wydruk) {
     return {};
 }
 
+// The number of objects of the library: the registers and their elements.
+int Liczba_obiektow() {
+    return 5 + Zasoby.Podaj_ile() + Pozycje.Podaj_ile() + Klienci.Podaj_ile() + Wypozyczenia.Podaj_ile() +
+           Rezerwacje.Podaj_ile();
+}
+
 // In the first child: the library of the scenario in "scenariusz.txt", checked, printed to
 // "wydruk1.txt" and saved as demo_zapis saves it; "zapis.txt" receives Zapisz's result and the
 // number of objects (the registers and their elements), "bledy_zapisu.txt" what the save reported
@@ -114,9 +127,7 @@ std::string Zbuduj_i_zapisz() {
         close(bledy);
         zapis = Zapisz_biblioteke("test_obieg_losowy", "prob1.txt");
     }
-    const int obiekty = 5 + Zasoby.Podaj_ile() + Pozycje.Podaj_ile() + Klienci.Podaj_ile() + Wypozyczenia.Podaj_ile() +
-                        Rezerwacje.Podaj_ile();
-    Pisz_plik("zapis.txt", std::to_string(zapis) + " " + std::to_string(obiekty));
+    Pisz_plik("zapis.txt", std::to_string(zapis) + " " + std::to_string(Liczba_obiektow()));
     Wyczysc_rejestry();
     return blad.empty() ? std::string() : "before the save: " + blad;
 }
@@ -132,6 +143,34 @@ std::string Wydrukuj_wczytane(const Tablica_obiektow&) {
 std::string Wczytaj_i_zapisz() {
     int wynik = -1;
     const std::string blad = Wczytaj_jak_demo_odczyt(&wynik, Wydrukuj_wczytane);
+    if (!blad.empty()) {
+        return "after the load: " + blad;
+    }
+    return wynik == 1 ? std::string() : "the load failed";
+}
+
+// Run on the loaded registers: the operations of the scenario in "scenariusz2.txt" add to the
+// library and change it; it is checked, printed to "wydruk3.txt" and saved to "prob3.txt";
+// "zapis3.txt" receives the save's result and the number of objects, "bledy_zapisu3.txt" what
+// the save reported.
+std::string Dopisz_do_wczytanych(const Tablica_obiektow&) {
+    Wykonaj(Z_bajtow(Czytaj_plik("scenariusz2.txt")));
+    const std::string blad = Niespojnosc_powiazan();
+    Pisz_plik("wydruk3.txt", Wydruk_rejestrow());
+    std::ostringstream bledy;
+    std::streambuf* const poprzednie = konsola::Bledy().rdbuf(bledy.rdbuf());
+    const int zapis = Zapisz_biblioteke("test_obieg_losowy", "prob3.txt");
+    konsola::Bledy().rdbuf(poprzednie);
+    Pisz_plik("zapis3.txt", std::to_string(zapis) + " " + std::to_string(Liczba_obiektow()));
+    Pisz_plik("bledy_zapisu3.txt", bledy.str());
+    return blad.empty() ? std::string() : "after the additions: " + blad;
+}
+
+// In the second child of a cycle with additions: loads "prob1.txt" as demo_odczyt does, then adds
+// to the loaded library and saves it to "prob3.txt" (Dopisz_do_wczytanych).
+std::string Wczytaj_i_dopisz() {
+    int wynik = -1;
+    const std::string blad = Wczytaj_jak_demo_odczyt(&wynik, Dopisz_do_wczytanych);
     if (!blad.empty()) {
         return "after the load: " + blad;
     }
@@ -159,14 +198,14 @@ std::string Pierwsza_roznica(const std::string& a, const std::string& b) {
 // The children of every scenario come from a Zarodek made before RapidCheck allocates anything.
 class ObiegLosowy : public Test_w_folderze {
 protected:
-    enum Zadanie : std::size_t { ZBUDUJ, WCZYTAJ };
+    enum Zadanie : std::size_t { ZBUDUJ, WCZYTAJ, DOPISZ };
 
     void SetUp() override {
         Test_w_folderze::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        zarodek = std::make_unique<Zarodek>(folder, std::vector<Zarodek::Zadanie>{Zbuduj_i_zapisz, Wczytaj_i_zapisz});
+        zarodek = std::make_unique<Zarodek>(folder, std::vector<Zarodek::Zadanie>{Zbuduj_i_zapisz, Wczytaj_i_zapisz, Wczytaj_i_dopisz});
         ASSERT_TRUE(zarodek->Dziala());
     }
 
@@ -234,29 +273,99 @@ protected:
         }
     }
 
+    // The cycle of anyone who keeps a library in the file: the library of s is saved, loaded,
+    // added to by the operations of `dalej` and saved again, and that file loads as the library
+    // it was saved from. The save after the additions is refused only for a library that the
+    // table cannot hold: the ids of the new objects never collide with the loaded ones, whatever
+    // gaps the operations left in them.
+    void Sprawdz_z_dopisaniem(const Scenariusz& s, const Scenariusz& dalej) {
+        for (const char* nazwa : {"prob1.txt", "prob2.txt", "prob3.txt", "wydruk1.txt", "wydruk2.txt", "wydruk3.txt",
+                                  "zapis.txt", "zapis3.txt", "bledy_zapisu.txt", "bledy_zapisu3.txt"}) {
+            std::remove(Plik(nazwa).c_str());
+        }
+        Pisz_plik(Plik("scenariusz.txt"), Na_bajty(s));
+        Pisz_plik(Plik("scenariusz2.txt"), Na_bajty(dalej));
+        const Wynik_dziecka budowa = zarodek->Uruchom(ZBUDUJ);
+        if (!budowa.Poprawny()) {
+            RC_FAIL("building and saving: " + budowa.opis);
+        }
+        int zapis = -1, obiekty = -1;
+        std::istringstream(Czytaj_plik(Plik("zapis.txt"))) >> zapis >> obiekty;
+        if (zapis != 1) {
+            RC_TAG("the first library is not saved");
+            return;
+        }
+        const Wynik_dziecka dopisanie = zarodek->Uruchom(DOPISZ);
+        if (!dopisanie.Poprawny()) {
+            RC_FAIL("loading and adding: " + dopisanie.opis);
+        }
+        std::istringstream(Czytaj_plik(Plik("zapis3.txt"))) >> zapis >> obiekty;
+        const bool za_duza = obiekty > Tablica_obiektow::MAX_OB;
+        if (zapis != 1) {
+            RC_TAG("the library after the additions is not saved");
+            if (!za_duza) {
+                RC_FAIL("the save of a loaded library of " + std::to_string(obiekty) + " objects with additions was "
+                        "refused: " + Czytaj_plik(Plik("bledy_zapisu3.txt")));
+            }
+            RC_ASSERT(Czytaj_plik(Plik("prob3.txt")) == std::string());
+            return;
+        }
+        RC_TAG("saved, loaded, added to, saved and loaded");
+        RC_ASSERT(std::rename(Plik("prob3.txt").c_str(), Plik("prob1.txt").c_str()) == 0);
+        const Wynik_dziecka odczyt = zarodek->Uruchom(WCZYTAJ);
+        if (!odczyt.Poprawny()) {
+            RC_FAIL("loading the library with additions: " + odczyt.opis);
+        }
+        const std::string inny_wydruk =
+            Pierwsza_roznica(Czytaj_plik(Plik("wydruk3.txt")), Czytaj_plik(Plik("wydruk2.txt")));
+        if (!inny_wydruk.empty()) {
+            RC_FAIL("the printout after the additions (first) and after their load differ at " + inny_wydruk);
+        }
+        const std::string inny_plik = Pierwsza_roznica(Czytaj_plik(Plik("prob1.txt")), Czytaj_plik(Plik("prob2.txt")));
+        if (!inny_plik.empty()) {
+            RC_FAIL("prob3.txt (first) and its resave differ at " + inny_plik);
+        }
+    }
+
+    // Runs the property `wlasnosc` on at least `najmniej` cases, as RapidCheck is configured,
+    // and fails the test with RapidCheck's message when a case fails.
+    template <class Wlasnosc>
+    void Sprawdz_wlasnosc(Wlasnosc wlasnosc, int najmniej) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        rc::detail::TestMetadata opis;
+        opis.id = std::string(test->test_suite_name()) + "/" + test->name();
+        opis.description = test->name();
+        rc::detail::TestParams parametry = rc::detail::configuration().testParams;
+        parametry.maxSuccess = std::max(parametry.maxSuccess, najmniej);
+        const auto wynik = rc::detail::checkTestable(wlasnosc, opis, parametry);
+        std::ostringstream tekst;
+        rc::detail::printResultMessage(wynik, tekst);
+        if (!wynik.template is<rc::detail::SuccessResult>()) {
+            FAIL() << tekst.str();
+        }
+        std::cout << tekst.str() << std::endl;
+    }
+
     std::unique_ptr<Zarodek> zarodek;
 };
 
 TEST_F(ObiegLosowy, ZapisanaBibliotekaWracaTakaSamaPoOdczycie) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    rc::detail::TestMetadata opis;
-    opis.id = std::string(test->test_suite_name()) + "/" + test->name();
-    opis.description = test->name();
-    rc::detail::TestParams parametry = rc::detail::configuration().testParams;
-    parametry.maxSuccess = std::max(parametry.maxSuccess, NAJMNIEJ_SCENARIUSZY);
-
-    const auto wynik = rc::detail::checkTestable(
+    Sprawdz_wlasnosc(
         [this] {
             const Scenariusz s = *Losowy_scenariusz();
             Sprawdz(s);
         },
-        opis, parametry);
-    std::ostringstream tekst;
-    rc::detail::printResultMessage(wynik, tekst);
-    if (!wynik.template is<rc::detail::SuccessResult>()) {
-        FAIL() << tekst.str();
-    }
-    std::cout << tekst.str() << std::endl;
+        NAJMNIEJ_SCENARIUSZY);
+}
+
+TEST_F(ObiegLosowy, WczytanaBibliotekaZDopisanymiObiektamiWracaTakaSama) {
+    Sprawdz_wlasnosc(
+        [this] {
+            const Scenariusz s = *Losowy_scenariusz();
+            const Scenariusz dalej = *Losowy_scenariusz();
+            Sprawdz_z_dopisaniem(s, dalej);
+        },
+        NAJMNIEJ_Z_DOPISANIEM);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "Spojnosc.h"
@@ -13,6 +15,7 @@
 #include "konsola/Konsola.h"
 #include "programy/Skrypt_zapisu.h"
 #include "wspolne/Proces.h"
+#include "wspolne/Klasy_testowe.h"
 #include "wspolne/Przydzialy.h"
 #include "wspolne/Strumienie.h"
 
@@ -92,9 +95,9 @@ TEST_F(OdmowaPrzydzialu, PrzyKazdymPrzydzialeOdczytu) {
     const Wynik_dziecka bez_odmow = W_folderze(Wczytaj_z_odmowami, 0, false);
     ASSERT_TRUE(bez_odmow.zakonczony) << bez_odmow.opis;
     const long wszystkie = Liczba(bez_odmow.opis, "calls");
-    // The class map and its seven formats, the file's text and fourteen objects: reading the
-    // values allocates nothing.
-    ASSERT_EQ(wszystkie, 23) << bez_odmow.opis;
+    // The class map and its seven formats, the file's text, fourteen objects and the text of the
+    // resave: reading the values allocates nothing.
+    ASSERT_EQ(wszystkie, 24) << bez_odmow.opis;
     for (const bool kazdej_dalszej : {false, true}) {
         for (long n = 1; n <= wszystkie; ++n) {
             const Wynik_dziecka w = W_folderze(Wczytaj_z_odmowami, n, kazdej_dalszej);
@@ -102,6 +105,33 @@ TEST_F(OdmowaPrzydzialu, PrzyKazdymPrzydzialeOdczytu) {
                 << (kazdej_dalszej ? "from allocation " : "at allocation ") << n << ": " << w.opis;
         }
     }
+}
+
+// The text of a save takes its first room and then grows as the text does (a hundred words of
+// 19 letters fill more than the first room): when memory runs out for either, the save is refused
+// for want of memory and writes no file; once memory is there again, the same table saves.
+TEST_F(OdmowaPrzydzialu, TekstZapisuBezPamieciDoWzrostuOdmawiaZapisu) {
+    Rejestr<TLisc> liscie;
+    Mapa_testowa mapa(nullptr, &liscie);
+    Tablica_obiektow tablica;
+    tablica.Nadaj_mape_klas(&mapa);
+    for (int i = 0; i < 99; ++i) {
+        ASSERT_TRUE(liscie.Dodaj(new TLisc("abcdefghijklmnopqrs")));
+    }
+    liscie.Zarejestruj_w_tablicy(&tablica);
+    const std::string plik = Sciezka("liscie.txt");
+    for (const long n : {1L, 2L}) {
+        SCOPED_TRACE(n == 1 ? "the first room" : "its growth");
+        przydzialy::Zawiedz(n, true);
+        EXPECT_EQ(tablica.Zapisz(plik.c_str()), 0);
+        przydzialy::Zawiedz(0);
+        EXPECT_STREQ(tablica.Podaj_powod(), std::strerror(ENOMEM));
+        EXPECT_TRUE(Pliki().empty());
+    }
+    przydzialy::Zawiedz(0);
+    ASSERT_EQ(tablica.Zapisz(plik.c_str()), 1) << tablica.Podaj_powod();
+    EXPECT_EQ(przydzialy::Proby(), 2);  // the first room and one growth
+    EXPECT_GT(Czytaj_plik(plik).size(), 8192u);
 }
 
 }  // namespace

@@ -17,9 +17,12 @@ namespace {
 
 // A text holding `tresc` in a room of `rozmiar` characters.
 void Wypelnij(Tekst_w_pamieci& tekst, const std::string& tresc, std::size_t rozmiar) {
-    ASSERT_TRUE(tekst.Przydziel(rozmiar));
-    std::memcpy(tekst.Miejsce(), tresc.data(), tresc.size() < rozmiar ? tresc.size() : rozmiar);
-    tekst.Nadaj_dlugosc(tresc.size());
+    char* miejsce = tekst.Miejsce_na(rozmiar);
+    ASSERT_NE(miejsce, nullptr);
+    const std::size_t dlugosc = tresc.size() < rozmiar ? tresc.size() : rozmiar;
+    std::memcpy(miejsce, tresc.data(), dlugosc);
+    tekst.Dopisane(dlugosc);
+    tekst.Czytaj_od_poczatku();
 }
 
 TEST(TekstWPamieci, CzytanyJakStrumienDoKonca) {
@@ -31,8 +34,8 @@ TEST(TekstWPamieci, CzytanyJakStrumienDoKonca) {
         EXPECT_EQ(Reszta(we), std::string("ab<cd").substr(0, rozmiar));
     }
     Tekst_w_pamieci pusty;
-    ASSERT_TRUE(pusty.Przydziel(0));
-    pusty.Nadaj_dlugosc(0);
+    pusty.Oproznij();
+    pusty.Czytaj_od_poczatku();
     std::istream we(&pusty);
     EXPECT_EQ(Reszta(we), "");
     EXPECT_EQ(pusty.pubseekoff(0, std::ios_base::cur, std::ios_base::in), std::streampos(0));
