@@ -389,8 +389,6 @@ const char* const BEZ_MAPY = "no class map with a format for the table";
 
 }  // namespace
 
-// It calls itself once, on the text it has read into memory, which it then reads in place.
-// NOLINTNEXTLINE(misc-no-recursion)
 int Tablica_obiektow::Odczytaj_z(std::istream& plik_we) {
     // A format or a hook of the class map's may throw: the load then ends with the exception's
     // reason, the objects it made registered and their links mended as far as the map can.
