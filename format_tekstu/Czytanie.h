@@ -12,7 +12,9 @@
 #include <cstring>
 #include <istream>
 #include <string_view>
+#include <type_traits>
 
+#include "format_tekstu/Format_obiektow.h"
 #include "trwalosc/Tekst_w_pamieci.h"
 
 namespace czytanie {
@@ -32,15 +34,21 @@ inline std::size_t Do_znaku(std::string_view tekst, char stop, std::size_t limit
     return znaleziony != nullptr ? static_cast<std::size_t>(static_cast<const char*>(znaleziony) - tekst.data()) : limit;
 }
 
-// Runs czytaj(std::string_view&) on the rest of plik_we and consumes what it advanced the view
-// by. A reader returns false when it obtained nothing; when it did so at the end of the view, the
-// text in memory notes that a value was missing there (Tekst_w_pamieci::Zabraklo).
+// Runs czytaj(std::string_view&), or czytaj(std::string_view&, Tekst_w_pamieci&) for a reader
+// that notes what it finds in the text, on the rest of plik_we and consumes what it advanced the
+// view by. A reader returns false when it obtained nothing; when it did so at the end of the
+// view, the text in memory notes that a value was missing there (Tekst_w_pamieci::Zabraklo).
 template <class Czytaj>
 void Na_widoku(std::istream& plik_we, Czytaj&& czytaj) {
     Tekst_w_pamieci::Na_tekscie(plik_we, [&czytaj](Tekst_w_pamieci& tekst) {
         std::string_view reszta = tekst.Reszta();
         const std::size_t przed = reszta.size();
-        const bool dostal = czytaj(reszta);
+        bool dostal = false;
+        if constexpr (std::is_invocable_v<Czytaj&, std::string_view&, Tekst_w_pamieci&>) {
+            dostal = czytaj(reszta, tekst);
+        } else {
+            dostal = czytaj(reszta);
+        }
         if (!dostal && reszta.empty()) {
             tekst.Odnotuj_brak();
         }
@@ -55,13 +63,32 @@ void Na_widoku(std::istream& plik_we, Czytaj&& czytaj) {
 // next ">", to Format_obiektow::DL_NAZWY - 1 characters or to the end of the view, and compares
 // as a C string (it ends at a zero character); a match also takes the character after the name
 // (the ">"), when there is one.
-bool Etykieta(std::string_view& tekst, std::string_view etykieta);
+// (The usual case, the whole name and its ">" within the view, is compared here, where a name
+// given as a literal has a known length; the rest out of line.)
+bool Etykieta_ogolnie(std::string_view& tekst, std::string_view etykieta);
+inline bool Etykieta(std::string_view& tekst, std::string_view etykieta) {
+    const std::size_t dlugosc = etykieta.size();
+    if (dlugosc + 1 < tekst.size() && dlugosc < Format_obiektow::DL_NAZWY - 1 && tekst[dlugosc + 1] == '>') {
+        if (std::memcmp(tekst.data() + 1, etykieta.data(), dlugosc) != 0) {
+            return false;
+        }
+        tekst.remove_prefix(dlugosc + 2);
+        return true;
+    }
+    return Etykieta_ogolnie(tekst, etykieta);
+}
 // True when the view begins with the tag etykieta; nothing is consumed.
 bool Przed_etykieta(std::string_view tekst, std::string_view etykieta);
 // The value up to the next "<" (at most DL_NAZWY - 1 characters), consumed and seen in place.
-std::string_view Wartosc(std::string_view& tekst);
+// `koniec_linii`, when given, receives the position in the value of its first line feed (the
+// value's length when it holds none).
+std::string_view Wartosc(std::string_view& tekst, std::size_t* koniec_linii = nullptr);
 // The value with one final line end (a newline, or a carriage return and a newline) removed.
 std::string_view Wartosc_bez_konca_linii(std::string_view& tekst);
+// A value as Wartosc reads it from the rest of `w_tekscie` that `tekst` views: a value that runs
+// on over more lines than its own (no saved value does) has those lines noted as skipped.
+std::string_view Wartosc(std::string_view& tekst, Tekst_w_pamieci& w_tekscie);
+std::string_view Wartosc_bez_konca_linii(std::string_view& tekst, Tekst_w_pamieci& w_tekscie);
 // Consumes one character (a carriage return and a line feed count as one); false at the end.
 bool Znak(std::string_view& tekst);
 // Consumes the rest of the line, its line feed included.
@@ -79,11 +106,5 @@ bool Liczba(std::string_view& tekst, std::int16_t& wartosc);
 // A word after white space, consumed whole, its first rozmiar - 1 characters kept in tekst;
 // false (an empty text) when there is none.
 bool Slowo(std::string_view& tekst, char* slowo, std::size_t rozmiar);
-
-// Skipping (Pomijanie.cpp).
-
-// One whole definition: the line the view stands on, then every line up to and including the
-// end line; a begin line before any end line is left, as is the end of the view.
-void Definicja(std::string_view& tekst);
 
 }  // namespace czytanie

@@ -165,10 +165,10 @@ public:
     // character (the line end) whatever it is.
     static void Odtworz_poczatek_def(std::istream& plik_we);
     static void Odtworz_koniec_def(std::istream& plik_we);
-    // Reads one whole definition and discards it: the line the input stands on (the definition's
-    // begin line), then every line up to and including the end line. A begin line met before
-    // any end line (a definition cut short) is left unread, so it still starts the next
-    // definition; the end of the input ends the skip.
+    // Reads one whole definition and discards it, by its bounds (Granice_definicji): from the
+    // line the input stands on (its begin line, or stray lines before a begin line) up to and
+    // including its end line. A begin line met before any end line (a definition cut short) is
+    // left unread, so it still starts the next definition; the end of the input ends the skip.
     static void Pomin_definicje(std::istream& plik_we);
     // The value of a class name line, as Odtworz_nazwe gives it, in a new array or the caller's;
     // the "Nazwa_klasy" tag is read when it is there and not required.

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr std::string_view POCZATEK = "<Definicja_obiektu>";
-constexpr std::string_view KONIEC = "<\\Definicja_obiektu>";
+constexpr char POCZATEK[] = "<Definicja_obiektu>";
+constexpr char KONIEC[] = "<\\Definicja_obiektu>";
 
 enum class Linia { inna, poczatek, koniec };
 
@@ -15,18 +15,21 @@ std::size_t Nastepna(std::string_view tekst, std::size_t koniec_linii) {
     return koniec_linii < tekst.size() ? koniec_linii + 1 : koniec_linii;
 }
 
-// True when the line that starts at `od` is `wzor` up to its line end.
-bool Cala_linia(std::string_view tekst, std::size_t od, std::string_view wzor) {
-    const std::size_t za = od + wzor.size();
-    if (za > tekst.size() || std::memcmp(tekst.data() + od, wzor.data(), wzor.size()) != 0) {
+// True when the line that starts at `od` is `wzor` up to its line end. (A template, so that the
+// comparison is of a known length.)
+template <std::size_t N>
+bool Cala_linia(std::string_view tekst, std::size_t od, const char (&wzor)[N]) {
+    const std::size_t za = od + N - 1;
+    if (za > tekst.size() || std::memcmp(tekst.data() + od, wzor, N - 1) != 0) {
         return false;
     }
     return za == tekst.size() || tekst[za] == '\n' || (tekst[za] == '\r' && (za + 1 == tekst.size() || tekst[za + 1] == '\n'));
 }
 
 // The start of the line after a begin or end line (`wzor`) that starts at `od`.
-std::size_t Za_linia(std::string_view tekst, std::size_t od, std::string_view wzor) {
-    std::size_t za = od + wzor.size();
+template <std::size_t N>
+std::size_t Za_linia(std::string_view tekst, std::size_t od, const char (&)[N]) {
+    std::size_t za = od + N - 1;
     if (za < tekst.size() && tekst[za] == '\r') {
         ++za;
     }
@@ -49,8 +52,8 @@ Linia Rodzaj(std::string_view tekst, std::size_t od) {
 // after their "<" or "<\"), a letter rare elsewhere, which is looked for in the text, so the
 // lines between are not walked one by one.
 std::pair<std::size_t, Linia> Nastepna_granica(std::string_view tekst, std::size_t od) {
-    constexpr std::size_t J = POCZATEK.find('j');
-    static_assert(KONIEC.find('j') == J + 1);
+    constexpr std::size_t J = std::string_view(POCZATEK).find('j');
+    static_assert(std::string_view(KONIEC).find('j') == J + 1);
     for (std::size_t szukaj = od + J; szukaj < tekst.size();) {
         const void* znalezione = std::memchr(tekst.data() + szukaj, 'j', tekst.size() - szukaj);
         if (znalezione == nullptr) {

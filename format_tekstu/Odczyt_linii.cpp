@@ -12,20 +12,11 @@
 
 namespace czytanie {
 
-bool Etykieta(std::string_view& tekst, std::string_view etykieta) {
+bool Etykieta_ogolnie(std::string_view& tekst, std::string_view etykieta) {
     if (tekst.empty()) {
         return false;
     }
     const std::string_view po = tekst.substr(1);
-    const std::size_t dlugosc = etykieta.size();
-    // The usual case: the whole name and its ">" within the view and the name's limit.
-    if (dlugosc < po.size() && dlugosc < Format_obiektow::DL_NAZWY - 1 && po[dlugosc] == '>') {
-        if (std::memcmp(po.data(), etykieta.data(), dlugosc) != 0) {
-            return false;
-        }
-        tekst.remove_prefix(dlugosc + 2);
-        return true;
-    }
     const std::size_t nazwa = Do_znaku(po, '>', Format_obiektow::DL_NAZWY - 1);
     const std::string_view znaki = po.substr(0, nazwa);
     if (znaki.substr(0, znaki.find('\0')) != etykieta) {
@@ -37,14 +28,29 @@ bool Etykieta(std::string_view& tekst, std::string_view etykieta) {
 
 bool Przed_etykieta(std::string_view tekst, std::string_view etykieta) { return Etykieta(tekst, etykieta); }
 
-std::string_view Wartosc(std::string_view& tekst) {
-    const std::string_view wartosc = tekst.substr(0, Do_znaku(tekst, '<', Format_obiektow::DL_NAZWY - 1));
-    tekst.remove_prefix(wartosc.size());
+std::string_view Wartosc(std::string_view& tekst, std::size_t* koniec_linii) {
+    // One pass for the "<" that ends the value and its first line feed: a value is short, and
+    // seldom holds a line feed but its last character.
+    const std::size_t limit = std::min(tekst.size(), Format_obiektow::DL_NAZWY - 1);
+    std::size_t dlugosc = 0;
+    std::size_t linia = std::string_view::npos;
+    for (; dlugosc < limit && tekst[dlugosc] != '<'; ++dlugosc) {
+        if (tekst[dlugosc] == '\n' && linia == std::string_view::npos) {
+            linia = dlugosc;
+        }
+    }
+    if (koniec_linii != nullptr) {
+        *koniec_linii = linia == std::string_view::npos ? dlugosc : linia;
+    }
+    const std::string_view wartosc = tekst.substr(0, dlugosc);
+    tekst.remove_prefix(dlugosc);
     return wartosc;
 }
 
-std::string_view Wartosc_bez_konca_linii(std::string_view& tekst) {
-    std::string_view wartosc = Wartosc(tekst);
+namespace {
+
+// The value with one final line end removed.
+std::string_view Bez_konca_linii(std::string_view wartosc) {
     if (!wartosc.empty() && wartosc.back() == '\n') {
         wartosc.remove_suffix(1);
         if (!wartosc.empty() && wartosc.back() == '\r') {
@@ -52,6 +58,40 @@ std::string_view Wartosc_bez_konca_linii(std::string_view& tekst) {
         }
     }
     return wartosc;
+}
+
+}  // namespace
+
+std::string_view Wartosc_bez_konca_linii(std::string_view& tekst) { return Bez_konca_linii(Wartosc(tekst)); }
+
+namespace {
+
+// Notes the lines that the value `wartosc`, read from the text, runs on over: those after its
+// first line end (at `pierwszy`), but for one final line end.
+void Zbadaj_wartosc(std::string_view wartosc, std::size_t pierwszy, Tekst_w_pamieci& w_tekscie) {
+    if (pierwszy + 1 >= wartosc.size()) {
+        return;
+    }
+    std::int32_t linie = 0;
+    for (const char znak : wartosc.substr(pierwszy, wartosc.size() - 1 - pierwszy)) {
+        linie += znak == '\n' ? 1 : 0;
+    }
+    // From the start of the line after the value's own to the end of the value.
+    const std::size_t od = w_tekscie.Pozycja() + static_cast<std::size_t>(wartosc.data() - w_tekscie.Reszta().data());
+    w_tekscie.Odnotuj_pominiete(od + pierwszy + 1, linie);
+}
+
+}  // namespace
+
+std::string_view Wartosc(std::string_view& tekst, Tekst_w_pamieci& w_tekscie) {
+    std::size_t pierwszy = 0;
+    const std::string_view wartosc = Wartosc(tekst, &pierwszy);
+    Zbadaj_wartosc(wartosc, pierwszy, w_tekscie);
+    return wartosc;
+}
+
+std::string_view Wartosc_bez_konca_linii(std::string_view& tekst, Tekst_w_pamieci& w_tekscie) {
+    return Bez_konca_linii(Wartosc(tekst, w_tekscie));
 }
 
 bool Znak(std::string_view& tekst) {
@@ -72,9 +112,9 @@ namespace {
 
 // A value into nazwa, a room of DL_NAZWY characters, one final line end removed; false when the
 // input had ended.
-bool Czytaj_wartosc(std::string_view& tekst, char* nazwa) {
+bool Czytaj_wartosc(std::string_view& tekst, Tekst_w_pamieci& w_tekscie, char* nazwa) {
     const bool koniec = tekst.empty();
-    const std::string_view wartosc = czytanie::Wartosc_bez_konca_linii(tekst);
+    const std::string_view wartosc = czytanie::Wartosc_bez_konca_linii(tekst, w_tekscie);
     if (!wartosc.empty()) {
         std::memcpy(nazwa, wartosc.data(), wartosc.size());
     }
@@ -83,9 +123,9 @@ bool Czytaj_wartosc(std::string_view& tekst, char* nazwa) {
 }
 
 // The class name line: the tag when it is there (`bez_etykiety` tells when not), then the value.
-std::string_view Nazwa_klasy(std::string_view& tekst, bool& bez_etykiety) {
+std::string_view Nazwa_klasy(std::string_view& tekst, Tekst_w_pamieci& w_tekscie, bool& bez_etykiety) {
     bez_etykiety = !czytanie::Etykieta(tekst, "Nazwa_klasy");
-    return czytanie::Wartosc_bez_konca_linii(tekst);
+    return czytanie::Wartosc_bez_konca_linii(tekst, w_tekscie);
 }
 
 }  // namespace
@@ -97,24 +137,28 @@ std::int16_t Format_obiektow::Odtworz_etykiete_bez_zamkniecia(std::istream& plik
 }
 
 void Format_obiektow::Odtworz_nazwe(std::istream& plik_we, char (&nazwa)[DL_NAZWY]) {
-    czytanie::Na_widoku(plik_we, [&](std::string_view& tekst) { return Czytaj_wartosc(tekst, nazwa); });
+    czytanie::Na_widoku(plik_we, [&](std::string_view& tekst, Tekst_w_pamieci& w_tekscie) {
+        return Czytaj_wartosc(tekst, w_tekscie, nazwa);
+    });
 }
 
 std::unique_ptr<char[]> Format_obiektow::Odtworz_nazwe(std::istream& plik_we) {
     std::unique_ptr<char[]> nazwa(new (std::nothrow) char[DL_NAZWY]);
     if (nazwa != nullptr) {
-        czytanie::Na_widoku(plik_we, [&](std::string_view& tekst) { return Czytaj_wartosc(tekst, nazwa.get()); });
+        czytanie::Na_widoku(plik_we, [&](std::string_view& tekst, Tekst_w_pamieci& w_tekscie) {
+            return Czytaj_wartosc(tekst, w_tekscie, nazwa.get());
+        });
     }
     return nazwa;
 }
 
 std::int16_t Format_obiektow::Odtworz_ID(std::istream& plik_we) {
     std::int16_t id = -1;
-    czytanie::Na_widoku(plik_we, [&](std::string_view& tekst) {
+    czytanie::Na_widoku(plik_we, [&](std::string_view& tekst, Tekst_w_pamieci& w_tekscie) {
         if (!czytanie::Etykieta(tekst, "id")) {
             return false;
         }
-        id = czytanie::Liczba_z(czytanie::Wartosc(tekst));
+        id = czytanie::Liczba_z(czytanie::Wartosc(tekst, w_tekscie));
         return true;
     });
     return id;
@@ -151,9 +195,9 @@ namespace {
 // A definition without its class name line misses a value.
 void Czytaj_nazwe_klasy(std::istream& plik_we, char* nazwa) {
     bool bez_etykiety = false;
-    czytanie::Na_widoku(plik_we, [&](std::string_view& tekst) {
+    czytanie::Na_widoku(plik_we, [&](std::string_view& tekst, Tekst_w_pamieci& w_tekscie) {
         const bool koniec = tekst.empty();
-        const std::string_view wartosc = Nazwa_klasy(tekst, bez_etykiety);
+        const std::string_view wartosc = Nazwa_klasy(tekst, w_tekscie, bez_etykiety);
         if (nazwa != nullptr) {
             if (!wartosc.empty()) {
                 std::memcpy(nazwa, wartosc.data(), wartosc.size());

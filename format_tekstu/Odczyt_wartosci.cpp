@@ -107,9 +107,9 @@ std::int16_t Format_obiektow::Na_liczbe(const char* tekst) {
 
 std::int16_t Format_obiektow::Odtworz_liczbe_z_nazwy(std::istream& plik_we) {
     std::int16_t liczba = 0;
-    czytanie::Na_widoku(plik_we, [&](std::string_view& tekst) {
+    czytanie::Na_widoku(plik_we, [&](std::string_view& tekst, Tekst_w_pamieci& w_tekscie) {
         const bool koniec = tekst.empty();
-        liczba = czytanie::Liczba_z(czytanie::Wartosc(tekst));
+        liczba = czytanie::Liczba_z(czytanie::Wartosc(tekst, w_tekscie));
         return !koniec;
     });
     return liczba;

@@ -1,11 +1,12 @@
 // The fuzzing target: demo_odczyt's own run (Skrypt_odczytu) with a step after its load of
 // "prob1.txt" and its resave to "prob2.txt": ordinary operations on what was loaded, chosen from
 // the loaded objects themselves (returns of the loans, removals of copies, new loans and
-// reservations) and a save of the result to "prob3.txt"; the script then prints the registers,
-// clears them and waits for a key (at once: standard input is empty). Built with the
-// sanitizers, a link that a load left inconsistent shows up as an invalid access as soon as an
-// operation or the save follows it.
+// reservations) and a save of the result to "prob3.txt", after a check of the load's findings;
+// the script then prints the registers, clears them and waits for a key (at once: standard input
+// is empty). Built with the sanitizers, a link that a load left inconsistent shows up as an
+// invalid access as soon as an operation or the save follows it.
 #include <cstdint>
+#include <cstdlib>
 
 #include "biblioteka/Tekst.h"
 #include "programy/Operacje_katalogu.h"
@@ -16,6 +17,7 @@
 #include "programy/Sygnaly.h"
 #include "programy/Wydruk.h"
 #include "trwalosc/Tablica_obiektow.h"
+#include "trwalosc/Ustalenia_odczytu.h"
 
 namespace {
 
@@ -82,9 +84,25 @@ void Wypozycz_i_zarezerwuj() {
     }
 }
 
+// The findings of the load keep their bounds: no more kept than the list holds, no fewer counted
+// than kept, each on a line of the file (counted from 1). A fault aborts the run, which the
+// fuzzer counts as a crash.
+void Sprawdz_ustalenia(const Tablica_obiektow& tablica) {
+    const Ustalenia_odczytu& ustalenia = tablica.Podaj_ustalenia();
+    if (ustalenia.Podaj_ile() > Ustalenia_odczytu::MAX_USTALEN || ustalenia.Podaj_razem() < ustalenia.Podaj_ile()) {
+        std::abort();
+    }
+    for (std::int16_t i = 0; i < ustalenia.Podaj_ile(); ++i) {
+        if (ustalenia.Podaj(i)->linia < 1) {
+            std::abort();
+        }
+    }
+}
+
 // The operations, run by demo_odczyt's script on what it loaded and resaved, before it prints
 // and clears the registers.
-void Operacje(Tablica_obiektow&, int) {
+void Operacje(Tablica_obiektow& tablica, int) {
+    Sprawdz_ustalenia(tablica);
     // The searches of the operations need the registers sorted, as the build-and-save program
     // sorts them.
     Zasoby.Sortuj(Porownaj_wg_Tytulu);

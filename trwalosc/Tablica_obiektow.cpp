@@ -195,6 +195,7 @@ void Tablica_obiektow::Czytaj_definicje(Tekst_w_pamieci& tekst, std::istream& pl
     const std::string_view reszta = tekst.Reszta();
     if (reszta.empty()) {
         if (i >= 0) {
+            definicja_obiektu[i] = baza;  // where it would have begun: the end of the text
             Odnotuj(Rodzaj::Brak_definicji, baza, i);
         }
         return;
@@ -222,6 +223,9 @@ void Tablica_obiektow::Czytaj_definicje(Tekst_w_pamieci& tekst, std::istream& pl
     format->Nadaj_obiekt(obiekt);
     format->Odtworz(plik_we, this);
     czytany = -1;
+    if (tekst.Pominiete_linie() > 0) {
+        Odnotuj(Rodzaj::Linie_pominiete, tekst.Pominiete_od(), i, tekst.Pominiete_linie());
+    }
     const std::string_view pozostale = tekst.Reszta();
     if (!pozostale.empty()) {
         Odnotuj(Rodzaj::Linie_pominiete, tekst.Pozycja(), i, Granice_definicji::Liczba_linii(pozostale));

@@ -113,7 +113,8 @@ public:
     // The passes on open streams; Zapisz_do and Odczytaj_z run both passes of one save or load
     // with the same checks and results as Zapisz and Odczytaj, without the file handling. The
     // save is gathered first and written into the stream whole, so that a refused one writes
-    // nothing there.
+    // nothing there. Odczytaj_z reads a stream that is not a text in memory to its end first,
+    // into one (0, for want of memory, when it cannot be held).
     int Zapisz_do(std::ostream& plik_wy);
     int Odczytaj_z(std::istream& plik_we);
     // The first pass of a save: the table section, through the class map's table format.

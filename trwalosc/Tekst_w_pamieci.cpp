@@ -11,6 +11,8 @@ void Tekst_w_pamieci::Oproznij() {
     poczatek_granic = 0;
     w_granicach = false;
     brak = false;
+    pominiete_linie = 0;
+    pominiete_od = 0;
     policzona_pozycja = 0;
     policzona_linia = 1;
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <ios>
 #include <istream>
 #include <memory>
@@ -89,7 +90,21 @@ public:
     // whether one did since the last Zeruj_braki.
     void Odnotuj_brak() { brak = true; }
     bool Zabraklo() const { return brak; }
-    void Zeruj_braki() { brak = false; }
+    // Notes `linie` lines from the position `pozycja` that a reader ran over without using them
+    // (a value that runs on over lines of its own); Pominiete_linie counts them since the last
+    // Zeruj_braki, Pominiete_od gives the first position noted.
+    void Odnotuj_pominiete(std::size_t pozycja, std::int32_t linie) {
+        if (pominiete_linie == 0) {
+            pominiete_od = pozycja;
+        }
+        pominiete_linie += linie;
+    }
+    std::int32_t Pominiete_linie() const { return pominiete_linie; }
+    std::size_t Pominiete_od() const { return pominiete_od; }
+    void Zeruj_braki() {
+        brak = false;
+        pominiete_linie = 0;
+    }
 
 protected:
     // Grows the room to hold at least n more characters (exactly that many for the first room);
@@ -108,6 +123,8 @@ private:
     std::size_t poczatek_granic = 0;
     bool w_granicach = false;
     bool brak = false;
+    std::int32_t pominiete_linie = 0;
+    std::size_t pominiete_od = 0;
     // The last position whose line was counted, and its line.
     std::size_t policzona_pozycja = 0;
     std::size_t policzona_linia = 1;

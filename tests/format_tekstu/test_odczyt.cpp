@@ -248,8 +248,9 @@ struct Przypadek_pominiecia {
     std::string reszta;
 };
 
-// One whole definition is skipped, up to and including its end line, whatever it holds; a begin
-// line before its end (a definition cut short) and the end of the input stop the skip.
+// One whole definition is skipped by its bounds, up to and including its end line, whatever it
+// holds; a begin line before its end (a definition cut short) and the end of the input stop the
+// skip.
 TEST(PominDefinicje, CzytaJednaCalaDefinicjeDoLiniiKonca) {
     const std::string nastepna = "<Definicja_obiektu>\n<Nazwa_klasy>TTytul\n";
     const Przypadek_pominiecia przypadki[] = {
@@ -268,6 +269,14 @@ TEST(PominDefinicje, CzytaJednaCalaDefinicjeDoLiniiKonca) {
         {"koniec wejscia w definicji", "<Definicja_obiektu>\n<Nazwa_klasy>TKol1\n<3", ""},
         {"koniec wejscia po linii konca bez znaku konca linii", "<Definicja_obiektu>\n<\\Definicja_obiektu>", ""},
         {"puste wejscie", "", ""},
+        // Only a line that is exactly the end line ends the definition; lines before a begin line
+        // that comes before any end line belong to no definition and go with it.
+        {"linia konca z dopiskiem",
+         "<Definicja_obiektu>\n<\\Definicja_obiektu>x\n<3\n<\\Definicja_obiektu>\n" + nastepna, nastepna},
+        {"linie przed linia poczatku", "x\ny\n<Definicja_obiektu>\n<3\n<\\Definicja_obiektu>\n" + nastepna, nastepna},
+        // A first line that is not a begin line, with an end line before any begin line: it is
+        // the begin line.
+        {"pierwsza linia nie bedaca linia poczatku", "x\n<3\n<\\Definicja_obiektu>\n" + nastepna, nastepna},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);

@@ -11,8 +11,15 @@
 // consistent: every copy has a title, a lent copy and its loan name each other, every loan has a
 // copy and a client, every reservation a title and a client, and every link points at an element
 // of the register of its class. When the save is refused, the library must be one that the object
-// table cannot hold, and no file may be left. At least 1000 scenarios run; the output counts them
-// by tag.
+// table cannot hold, and no file may be left. The load of the untouched file gives no finding.
+//
+// Then the saved file is damaged by one random edit of one line inside one object's definition,
+// its begin and end lines included (the line deleted, doubled, or a line inserted that is neither
+// a begin nor an end line and holds no white space), and loaded in a third child: every other
+// object loads as it did from the untouched file (but the copy or loan whose pair link the repair
+// made null, as a finding says), and a finding names a line of the damaged definition. Last one
+// random line of the table's definition is deleted: the load loses at most one entry. At least
+// 1000 scenarios run; the output counts them by tag.
 //
 // A second property runs the cycle of anyone who keeps a library in the file: a random library is
 // saved, loaded in a fresh child, added to and changed by a second random scenario (whose new
@@ -32,6 +39,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -39,6 +47,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Scenariusz.h"
@@ -50,6 +59,7 @@
 #include "programy/Rejestry.h"
 #include "programy/Skrypt_zapisu.h"
 #include "trwalosc/Tablica_obiektow.h"
+#include "trwalosc/Ustalenia_odczytu.h"
 #include "wspolne/Deskryptory.h"
 #include "wspolne/Strumienie.h"
 
@@ -132,10 +142,76 @@ std::string Zbuduj_i_zapisz() {
     return blad.empty() ? std::string() : "before the save: " + blad;
 }
 
+// The id of an object, or "-" for none.
+std::string Id(const PDC_Obiekt* obiekt) { return obiekt != nullptr ? std::to_string(obiekt->Podaj_obiekt_ID()) : "-"; }
+
+// One line per object of the table, in entry order: "id code fields|pair", where pair is the
+// link of a copy to its loan or of a loan to its copy, the one link that the repair may drop.
+std::string Opis_obiektow(const Tablica_obiektow& t) {
+    std::string opis;
+    for (std::int16_t i = 0; i < t.Podaj_ile(); ++i) {
+        PDC_Obiekt* o = t[i];
+        std::string pola;
+        std::string para = "-";
+        if (const TTytul* tytul = Jako<TTytul>(o)) {
+            pola = Jako_literal(tytul->Podaj_nazwe()) + " " + Jako_literal(tytul->Podaj_autora()) + " " +
+                   Jako_literal(tytul->Podaj_ISBN());
+        } else if (const TPozycja* p = Jako<TPozycja>(o)) {
+            pola = std::to_string(p->Podaj_Numer()) + " " + Id(p->Podaj_tytul());
+            para = Id(p->Podaj_wypozyczenie());
+        } else if (const TDane_klienta* k = Jako<TDane_klienta>(o)) {
+            std::int16_t n = 0;
+            char a[DL_TEKSTU], b[DL_TEKSTU], c[DL_TEKSTU], d[DL_TEKSTU];
+            k->Podaj_dane_klienta(n, a, b, c, d);
+            pola = std::to_string(n) + " " + Jako_literal(a) + " " + Jako_literal(b) + " " + Jako_literal(c) + " " +
+                   Jako_literal(d);
+        } else if (const TWypozyczenie* w = Jako<TWypozyczenie>(o)) {
+            pola = Id(w->Podaj_klienta());
+            para = Id(w->Podaj_pozycje());
+        } else if (const TRezerwacja* r = Jako<TRezerwacja>(o)) {
+            pola = Id(r->Podaj_tytul()) + " " + Id(r->Podaj_klienta());
+        }
+        opis += Id(o) + " " + std::to_string(o->Podaj_kod_klasy()) + " " + pola + "|" + para + "\n";
+    }
+    return opis;
+}
+
+// The findings of the load: one line each, "kind line id" (the id of the entry, -1 for none).
+std::string Opis_ustalen(const Tablica_obiektow& t) {
+    std::string opis;
+    const Ustalenia_odczytu& u = t.Podaj_ustalenia();
+    for (std::int16_t i = 0; i < u.Podaj_ile(); ++i) {
+        opis += std::to_string(static_cast<int>(u.Podaj(i)->rodzaj)) + " " + std::to_string(u.Podaj(i)->linia) + " " +
+                std::to_string(u.Podaj(i)->obiekt_ID) + "\n";
+    }
+    return opis;
+}
+
 // Run on the loaded registers, before they are cleared.
-std::string Wydrukuj_wczytane(const Tablica_obiektow&) {
+std::string Wydrukuj_wczytane(const Tablica_obiektow& t) {
     Pisz_plik("wydruk2.txt", Wydruk_rejestrow());
+    Pisz_plik("obiekty2.txt", Opis_obiektow(t));
+    Pisz_plik("ustalenia2.txt", Opis_ustalen(t));
     return Niespojnosc_powiazan();
+}
+
+// The same for a damaged file: the objects and the findings; the links are checked as after any
+// damaged load.
+std::string Opisz_uszkodzone(const Tablica_obiektow& t) {
+    Pisz_plik("obiekty3.txt", Opis_obiektow(t));
+    Pisz_plik("ustalenia3.txt", Opis_ustalen(t));
+    return {};
+}
+
+// In the third child: loads the damaged "prob1.txt" as demo_odczyt does and describes what it
+// loaded.
+std::string Wczytaj_uszkodzony() {
+    int wynik = -1;
+    const std::string blad = Wczytaj_jak_demo_odczyt(&wynik, Opisz_uszkodzone);
+    if (!blad.empty()) {
+        return "after the load of the damaged file: " + blad;
+    }
+    return wynik == 1 ? std::string() : "the damaged file was not loaded";
 }
 
 // In the second child: loads "prob1.txt" as demo_odczyt does, checks and prints the registers to
@@ -198,14 +274,15 @@ std::string Pierwsza_roznica(const std::string& a, const std::string& b) {
 // The children of every scenario come from a Zarodek made before RapidCheck allocates anything.
 class ObiegLosowy : public Test_w_folderze {
 protected:
-    enum Zadanie : std::size_t { ZBUDUJ, WCZYTAJ, DOPISZ };
+    enum Zadanie : std::size_t { ZBUDUJ, WCZYTAJ, DOPISZ, WCZYTAJ_USZKODZONY };
 
     void SetUp() override {
         Test_w_folderze::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        zarodek = std::make_unique<Zarodek>(folder, std::vector<Zarodek::Zadanie>{Zbuduj_i_zapisz, Wczytaj_i_zapisz, Wczytaj_i_dopisz});
+        zarodek = std::make_unique<Zarodek>(
+            folder, std::vector<Zarodek::Zadanie>{Zbuduj_i_zapisz, Wczytaj_i_zapisz, Wczytaj_i_dopisz, Wczytaj_uszkodzony});
         ASSERT_TRUE(zarodek->Dziala());
     }
 
@@ -267,10 +344,130 @@ protected:
         if (!inny_wydruk.empty()) {
             RC_FAIL("the printout before the save (first) and after the load differ at " + inny_wydruk);
         }
-        const std::string inny_plik = Pierwsza_roznica(Czytaj_plik(Plik("prob1.txt")), Czytaj_plik(Plik("prob2.txt")));
+        const std::string zapisany = Czytaj_plik(Plik("prob1.txt"));
+        const std::string inny_plik = Pierwsza_roznica(zapisany, Czytaj_plik(Plik("prob2.txt")));
         if (!inny_plik.empty()) {
             RC_FAIL("prob1.txt (first) and prob2.txt differ at " + inny_plik);
         }
+        RC_ASSERT(Czytaj_plik(Plik("ustalenia2.txt")) == std::string());
+        Sprawdz_uszkodzenie_definicji(Na_linie(zapisany), Na_linie(Czytaj_plik(Plik("obiekty2.txt"))));
+        Sprawdz_uszkodzenie_tablicy(Na_linie(zapisany));
+    }
+
+    static std::vector<std::string> Na_linie(const std::string& tekst) {
+        std::vector<std::string> linie;
+        std::istringstream we(tekst);
+        for (std::string linia; std::getline(we, linia);) {
+            linie.push_back(linia);
+        }
+        return linie;
+    }
+
+    static std::string Z_linii(const std::vector<std::string>& linie) {
+        std::string tekst;
+        for (const std::string& linia : linie) {
+            tekst += linia + "\n";
+        }
+        return tekst;
+    }
+
+    // Loads `linie` as prob1.txt in the third child: the objects' lines and the findings' lines.
+    std::pair<std::vector<std::string>, std::vector<std::string>> Wczytaj_uszkodzone(const std::vector<std::string>& linie) {
+        Pisz_plik(Plik("prob1.txt"), Z_linii(linie));
+        const Wynik_dziecka odczyt = zarodek->Uruchom(WCZYTAJ_USZKODZONY);
+        if (!odczyt.Poprawny()) {
+            RC_FAIL("loading the damaged file: " + odczyt.opis + "\n" + Z_linii(linie));
+        }
+        return {Na_linie(Czytaj_plik(Plik("obiekty3.txt"))), Na_linie(Czytaj_plik(Plik("ustalenia3.txt")))};
+    }
+
+    // The first and last line (0-based) of each definition of the saved file, the table's first.
+    static std::vector<std::pair<std::size_t, std::size_t>> Definicje(const std::vector<std::string>& linie) {
+        std::vector<std::pair<std::size_t, std::size_t>> definicje;
+        for (std::size_t i = 0; i < linie.size(); ++i) {
+            if (linie[i] == "<Definicja_obiektu>") {
+                definicje.push_back({i, i});
+            } else if (linie[i] == "<\\Definicja_obiektu>" && !definicje.empty()) {
+                definicje.back().second = i;
+            }
+        }
+        return definicje;
+    }
+
+    // One random edit of one line of one object's definition: every other object loads as it
+    // did, and a finding names a line of that definition.
+    void Sprawdz_uszkodzenie_definicji(const std::vector<std::string>& linie, const std::vector<std::string>& obiekty) {
+        const auto definicje = Definicje(linie);
+        RC_ASSERT(definicje.size() == obiekty.size() + 1);
+        if (obiekty.empty()) {
+            return;
+        }
+        const auto k = *rc::gen::inRange<std::size_t>(1, definicje.size());
+        const auto [pierwsza, ostatnia] = definicje[k];
+        const int rodzaj = *rc::gen::inRange(0, 3);
+        std::vector<std::string> zmienione = linie;
+        std::size_t koniec = ostatnia;  // the definition's last line after the edit
+        if (rodzaj == 0) {
+            RC_TAG("a line deleted");
+            zmienione.erase(zmienione.begin() + static_cast<std::ptrdiff_t>(*rc::gen::inRange(pierwsza, ostatnia + 1)));
+            --koniec;
+        } else if (rodzaj == 1) {
+            RC_TAG("a line doubled");
+            const std::size_t j = *rc::gen::inRange(pierwsza, ostatnia + 1);
+            zmienione.insert(zmienione.begin() + static_cast<std::ptrdiff_t>(j), linie[j]);
+            ++koniec;
+        } else {
+            RC_TAG("a line inserted");
+            // Another line of the file, or a word; never a begin or end line, never white space.
+            std::string wstawiona = linie[*rc::gen::inRange<std::size_t>(0, linie.size())];
+            if (wstawiona == "<Definicja_obiektu>" || wstawiona == "<\\Definicja_obiektu>" || *rc::gen::arbitrary<bool>()) {
+                wstawiona = *rc::gen::nonEmpty(rc::gen::container<std::string>(rc::gen::inRange('!', '~')));
+            }
+            zmienione.insert(zmienione.begin() + static_cast<std::ptrdiff_t>(*rc::gen::inRange(pierwsza, ostatnia + 1)),
+                             wstawiona);
+            ++koniec;
+        }
+        const auto [uszkodzone, ustalenia] = Wczytaj_uszkodzone(zmienione);
+        RC_ASSERT(uszkodzone.size() == obiekty.size());
+        // A pair link that the repair made null is reported with the object's id.
+        std::vector<std::string> bez_pary;
+        bool w_definicji = false;
+        for (const std::string& u : ustalenia) {
+            int kind = -1;
+            std::size_t linia = 0;
+            std::string id;
+            std::istringstream(u) >> kind >> linia >> id;
+            if (kind == static_cast<int>(Ustalenia_odczytu::Rodzaj::Powiazanie_bez_pary)) {
+                bez_pary.push_back(id);
+            }
+            w_definicji = w_definicji || (linia >= pierwsza + 1 && linia <= koniec + 1);
+        }
+        if (!w_definicji) {
+            RC_FAIL("no finding names a line of the definition at lines " + std::to_string(pierwsza + 1) + " to " +
+                    std::to_string(koniec + 1) + ":\n" + Z_linii(ustalenia) + Z_linii(zmienione));
+        }
+        for (std::size_t i = 0; i < obiekty.size(); ++i) {
+            if (i + 1 == k || uszkodzone[i] == obiekty[i]) {
+                continue;
+            }
+            const std::string przed = obiekty[i].substr(0, obiekty[i].find('|'));
+            const std::string id = przed.substr(0, przed.find(' '));
+            const bool naprawione = std::find(bez_pary.begin(), bez_pary.end(), id) != bez_pary.end();
+            if (!naprawione || uszkodzone[i] != przed + "|-") {
+                RC_FAIL("object " + std::to_string(i + 1) + " loads as " + uszkodzone[i] + " instead of " + obiekty[i] +
+                        " after an edit of definition " + std::to_string(k) + ":\n" + Z_linii(zmienione));
+            }
+        }
+    }
+
+    // One random line of the table's definition deleted: at most one entry is lost.
+    void Sprawdz_uszkodzenie_tablicy(const std::vector<std::string>& linie) {
+        const auto definicje = Definicje(linie);
+        RC_ASSERT(!definicje.empty());
+        std::vector<std::string> zmienione = linie;
+        zmienione.erase(zmienione.begin() + static_cast<std::ptrdiff_t>(*rc::gen::inRange<std::size_t>(0, definicje[0].second + 1)));
+        const auto [uszkodzone, ustalenia] = Wczytaj_uszkodzone(zmienione);
+        RC_ASSERT(uszkodzone.size() + 1 >= definicje.size() - 1);
     }
 
     // The cycle of anyone who keeps a library in the file: the library of s is saved, loaded,

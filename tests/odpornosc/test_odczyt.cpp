@@ -23,6 +23,7 @@
 #include "programy/Rejestry.h"
 #include "programy/Skrypt_zapisu.h"
 #include "trwalosc/Tablica_obiektow.h"
+#include "trwalosc/Ustalenia_odczytu.h"
 #include "wspolne/Proces.h"
 #include "wspolne/Przydzialy.h"
 #include "wspolne/Strumienie.h"
@@ -238,8 +239,9 @@ const Szkoda SZKODY[] = {
      [](const Tablica_obiektow& t) {
          return Oczekuj(Liczby() == "99 0 0 0 0" && t.Podaj_ile() == Tablica_obiektow::MAX_OB &&
                             t.Podaj_wpisy_pliku() == 126 && t.Podaj_umieszczone() == Tablica_obiektow::MAX_OB &&
-                            Nazwa(Zasoby.Element(0)) == "T0" && Nazwa(Zasoby.Element(98)) == "T98",
-                        "the table stops at 100 entries");
+                            Nazwa(Zasoby.Element(0)) == "T0" && Nazwa(Zasoby.Element(98)) == "T98" &&
+                            t.Podaj_ustalenia().Podaj_razem(Ustalenia_odczytu::Rodzaj::Tablica_pelna) == 26,
+                        "the table stops at 100 entries, and each entry it refused is reported");
      }},
     // Values longer than their fields are cut to 19 characters; numbers beyond 16 bits are not
     // taken; an id with leading zeros is the same id.
@@ -371,8 +373,10 @@ std::int32_t oczekiwane_porzucone = 0;
 void (*biezace_operacje)() = nullptr;
 
 std::string Operacje_po_odczycie(const Tablica_obiektow& t) {
-    if (t.Podaj_porzucone_powiazania() != oczekiwane_porzucone) {
-        return "links dropped: " + std::to_string(t.Podaj_porzucone_powiazania());
+    if (t.Podaj_porzucone_powiazania() != oczekiwane_porzucone ||
+        t.Podaj_ustalenia().Podaj_razem(Ustalenia_odczytu::Rodzaj::Powiazanie_bez_pary) != oczekiwane_porzucone) {
+        return "links dropped: " + std::to_string(t.Podaj_porzucone_powiazania()) + ", reported: " +
+               std::to_string(t.Podaj_ustalenia().Podaj_razem(Ustalenia_odczytu::Rodzaj::Powiazanie_bez_pary));
     }
     biezace_operacje();
     const std::string blad = Niespojnosc_rejestrow();

@@ -135,6 +135,22 @@ elseif(PRZYPADEK STREQUAL "uszkodzony")
     "demo_odczyt: prob1\\.txt:110: link of TPozycja 14 to id 19 dropped: that object does not link back\n"
     "demo_odczyt: prob1\\.txt: 18 of 19 entries loaded; 1 link dropped\n$")
   uruchom("${PROGRAM_ODCZYT}" "${FOLDER}" STATUS 1 BLEDY "${bledy}")
+elseif(PRZYPADEK STREQUAL "wiele_ustalen")
+  # Every title and copy entry given a class code the library does not know: more findings than
+  # are written one by one, so the rest is counted.
+  file(READ "${DANE}/prob1.txt" tekst)
+  string(REPLACE "<Kod_klasy>2\n" "<Kod_klasy>8\n" tekst "${tekst}")
+  string(REPLACE "<Kod_klasy>3\n" "<Kod_klasy>8\n" tekst "${tekst}")
+  nowy_folder("${FOLDER}")
+  file(WRITE "${FOLDER}/prob1.txt" "${tekst}")
+  string(REPEAT
+    "demo_odczyt: prob1\\.txt:[0-9]+: entry [0-9]+ \\(class code 8, id [0-9]+\\) not loaded: no object of its class can be made\n"
+    9 wpisy)
+  string(CONCAT bledy "^" "${wpisy}"
+    "demo_odczyt: prob1\\.txt:[0-9]+: link of TWypozyczenie 19 to id 11 dropped: no object has that id\n"
+    "demo_odczyt: prob1\\.txt: \\.\\.\\. and 1 more\n"
+    "demo_odczyt: prob1\\.txt: 10 of 19 entries loaded\n$")
+  uruchom("${PROGRAM_ODCZYT}" "${FOLDER}" STATUS 1 BLEDY "${bledy}")
 elseif(PRZYPADEK STREQUAL "duzy")
   nowy_folder("${FOLDER}")
   file(COPY "${DANE}/prob1.txt" DESTINATION "${FOLDER}")
