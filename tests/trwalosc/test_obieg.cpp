@@ -270,11 +270,11 @@ std::string Stan(const Rejestr<TWezel>& wezly, const Rejestr<TLisc>& liscie) {
     std::string opis;
     for (std::int16_t i = 0; i < wezly.Podaj_ile(); ++i) {
         const TWezel* w = wezly.Element(i);
-        opis += "W" + Cel(w) + "=" + std::to_string(w->wartosc) + "->" + Cel(w->nastepny) + " ";
+        opis += std::string("W") + Cel(w) + "=" + std::to_string(w->wartosc) + "->" + Cel(w->nastepny) + " ";
     }
     for (std::int16_t i = 0; i < liscie.Podaj_ile(); ++i) {
         const TLisc* l = liscie.Element(i);
-        opis += "L" + Cel(l) + "=" + l->slowo + "->" + Cel(l->wezel) + " ";
+        opis += std::string("L") + Cel(l) + "=" + l->slowo + "->" + Cel(l->wezel) + " ";
     }
     return opis;
 }
