@@ -6,6 +6,13 @@
 #             the pkg-config file pdc.pc.
 # Every installed file finds the others relative to itself, so the tree may be installed under any
 # prefix or unpacked from the package anywhere.
+# The library goes into the system's multiarch folder where it has one (lib/x86_64-linux-gnu on
+# Debian), as the Debian packages hold it, whatever the prefix: GNUInstallDirs alone chooses it
+# only for the prefix /usr, which the packages are not configured with. A folder given with
+# -DCMAKE_INSTALL_LIBDIR stays as given.
+if(CMAKE_LIBRARY_ARCHITECTURE AND NOT DEFINED CACHE{CMAKE_INSTALL_LIBDIR})
+  set(CMAKE_INSTALL_LIBDIR "lib/${CMAKE_LIBRARY_ARCHITECTURE}" CACHE PATH "Object code libraries (lib)")
+endif()
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 

@@ -12,6 +12,10 @@ void Wypisz_uzycie(std::ostream& wy, const Opis_programu& program) {
     wy << "usage: " << program.nazwa << " [--help | --version]" << std::endl;
 }
 
+// 0 when standard output took everything printed and flushed, 1 when a write failed (a full
+// disk, a closed reader), so that the text asked for is never reported as given when it was lost.
+int Wypisane() { return konsola::Wyjscie().good() ? 0 : 1; }
+
 }  // namespace
 
 int Obsluz_argumenty(int argc, const char* const* argv, const Opis_programu& program) {
@@ -21,11 +25,11 @@ int Obsluz_argumenty(int argc, const char* const* argv, const Opis_programu& pro
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         Wypisz_uzycie(konsola::Wyjscie(), program);
         konsola::Wyjscie() << program.opis << std::flush;
-        return 0;
+        return Wypisane();
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         konsola::Wyjscie() << program.nazwa << ' ' << DEMO_WERSJA << std::endl;
-        return 0;
+        return Wypisane();
     }
     Wypisz_uzycie(konsola::Bledy(), program);
     return 2;

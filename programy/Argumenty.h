@@ -12,7 +12,7 @@ struct Opis_programu {
 };
 
 // The status the program ends with at once, or -1 when it has no argument and is to run: 0 after
-// --help or --version, 2 after anything else.
+// --help or --version (1 when standard output could not take the text), 2 after anything else.
 int Obsluz_argumenty(int argc, const char* const* argv, const Opis_programu& program);
 // The whole main of a program: its command line (Obsluz_argumenty), and when it is to run, the
 // signal set-up (programy/Sygnaly.h) and then its script, whose status it returns.

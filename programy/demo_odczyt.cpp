@@ -9,8 +9,9 @@ const Opis_programu PROGRAM{"demo_odczyt",
                             "Loads the library that demo_zapis saved to prob1.txt in the current folder,\n"
                             "with every object and link, saves it again at once to prob2.txt and prints its\n"
                             "five registers, waiting for a key after every element.\n"
-                            "Exit status: 0 when the library was loaded and saved, 1 when the load or the\n"
-                            "save failed, 2 for an argument other than --help or --version.\n"};
+                            "Exit status: 0 when the whole library was loaded and saved, 1 when the load\n"
+                            "or the save failed or the load had to leave something out or mend a link,\n"
+                            "2 for an argument other than --help or --version.\n"};
 
 }  // namespace
 

@@ -1,11 +1,11 @@
 # Configures the project as on a machine without the packages of the tests: GoogleTest,
 # RapidCheck, Python, pkg-config, Google Benchmark and Boost are hidden from CMake's searches.
-#   cmake -DZRODLA=<source tree> -DFOLDER=<work folder> [-DKOMPILATOR=..] [-DGENERATOR=..]
-#         [-DMAKE=..] -P Sprawdz_bez_pakietow.cmake
-# - As the run command configures: the configure succeeds, makes the two programs and their run
-#   target, adds only the tests that need none of those packages, and says in exactly one line
-#   which tests it left out and the apt-get line that brings every missing package.
-# - With DEMO_TEST_PACKAGES_REQUIRED (the test presets): the configure stops with that line.
+#   cmake -DZRODLA=<source tree> -DFOLDER=<work folder> -P Sprawdz_bez_pakietow.cmake
+# - With the preset of the run command (demo): the configure succeeds, makes the two programs
+#   and their run target, adds only the tests that need none of those packages, and says in
+#   exactly one line which tests it left out and the apt-get line that brings every missing
+#   package.
+# - With the preset of the test command (default): the configure stops, with that line.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(zmienna ZRODLA FOLDER)
@@ -14,32 +14,23 @@ foreach(zmienna ZRODLA FOLDER)
   endif()
 endforeach()
 set(konfiguracja)
-if(GENERATOR)
-  list(APPEND konfiguracja -G ${GENERATOR})
-endif()
-if(MAKE)
-  list(APPEND konfiguracja -DCMAKE_MAKE_PROGRAM=${MAKE})
-endif()
-if(KOMPILATOR)
-  list(APPEND konfiguracja -DCMAKE_CXX_COMPILER=${KOMPILATOR})
-endif()
 foreach(pakiet GTest GMock rapidcheck Python3 PkgConfig benchmark Boost)
   list(APPEND konfiguracja -DCMAKE_DISABLE_FIND_PACKAGE_${pakiet}=ON)
 endforeach()
 set(linia "Tests left out for want of their packages: the GoogleTest test programs, the random round trip [(]RapidCheck[)], the programs on a pseudo-terminal, the installed framework through pkg-config[.] To build them: sudo apt-get install libgtest-dev libgmock-dev librapidcheck-dev python3 pkgconf\n")
 
 file(REMOVE_RECURSE "${FOLDER}")
-foreach(wymagane OFF ON)
-  set(budowa ${FOLDER}/wymagane_${wymagane})
-  execute_process(COMMAND ${CMAKE_COMMAND} -S ${ZRODLA} -B ${budowa} ${konfiguracja} --no-warn-unused-cli
-      -DDEMO_TEST_PACKAGES_REQUIRED=${wymagane}
+foreach(preset demo default)
+  set(budowa ${FOLDER}/${preset})
+  execute_process(COMMAND ${CMAKE_COMMAND} --preset ${preset} -B ${budowa} ${konfiguracja} --no-warn-unused-cli
+    WORKING_DIRECTORY ${ZRODLA}
     RESULT_VARIABLE wynik OUTPUT_VARIABLE wyjscie ERROR_VARIABLE wyjscie)
   string(REGEX MATCHALL "Tests left out[^\n]*\n" linie "${wyjscie}")
   list(LENGTH linie ile_linii)
   if(NOT ile_linii EQUAL 1 OR NOT linie MATCHES "^${linia}$")
-    message(FATAL_ERROR "DEMO_TEST_PACKAGES_REQUIRED=${wymagane}: expected the one line\n${linia}in:\n${wyjscie}")
+    message(FATAL_ERROR "Preset ${preset}: expected the one line\n${linia}in:\n${wyjscie}")
   endif()
-  if(wymagane)
+  if(preset STREQUAL "default")
     if(wynik EQUAL 0)
       message(FATAL_ERROR "The configure with every test required went on without their packages:\n${wyjscie}")
     endif()

@@ -119,10 +119,14 @@ if(BUDOWA)
     --component ramy ${wybor_konfiguracji})
 endif()
 
-# The library, the CMake package and the pkg-config file, one of each.
-foreach(wzorzec lib*/libpdc.a lib*/cmake/pdc/pdcConfig.cmake lib*/cmake/pdc/pdcConfigVersion.cmake
-    lib*/cmake/pdc/pdcTargets.cmake lib*/pkgconfig/pdc.pc)
-  file(GLOB_RECURSE znalezione RELATIVE ${PREFIKS} ${PREFIKS}/${wzorzec})
+# The library, the CMake package and the pkg-config file, one of each, in lib/ or in a folder of
+# it (the multiarch folder).
+file(GLOB_RECURSE w_lib RELATIVE ${PREFIKS} ${PREFIKS}/lib*/*)
+foreach(wzorzec libpdc.a cmake/pdc/pdcConfig.cmake cmake/pdc/pdcConfigVersion.cmake
+    cmake/pdc/pdcTargets.cmake pkgconfig/pdc.pc)
+  string(REPLACE "." "[.]" wyrazenie "${wzorzec}")
+  set(znalezione ${w_lib})
+  list(FILTER znalezione INCLUDE REGEX "^lib[^/]*(/[^/]+)?/${wyrazenie}$")
   list(LENGTH znalezione ile)
   if(NOT ile EQUAL 1)
     message(FATAL_ERROR "Expected one ${wzorzec} in ${PREFIKS}, found: ${znalezione}")

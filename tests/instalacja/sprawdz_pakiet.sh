@@ -3,9 +3,11 @@
 # dpkg-deb -c, then their files unpacked into a temporary root and used from there:
 # - pdc-biblioteka holds exactly /usr/bin/demo_zapis and /usr/bin/demo_odczyt, and the unpacked
 #   programs print and write exactly the committed transcripts and files (tests/programy/dane);
-# - libpdc-dev holds the framework's library, its headers under /usr/include/pdc, the CMake
-#   package pdc and pdc.pc, nothing else, and examples/ builds and runs against the unpacked
-#   /usr alone (tests/instalacja/Sprawdz_instalacje.cmake).
+# - libpdc-dev holds the framework's library (in the multiarch folder), its headers under
+#   /usr/include/pdc, the CMake package pdc and pdc.pc, nothing else, and examples/ builds and
+#   runs against the unpacked /usr alone (tests/instalacja/Sprawdz_instalacje.cmake);
+# - each holds its copyright file and changelog in /usr/share/doc/<package> and names a
+#   maintainer with an address.
 #
 #   tests/instalacja/sprawdz_pakiet.sh [BUILD_FOLDER]      (default: build/default, built already)
 set -euo pipefail
@@ -54,9 +56,11 @@ if ((${#programy[@]} != 1 || ${#ramy[@]} != 1)); then
   echo "pakiet: cpack made no pdc-biblioteka and libpdc-dev package:" "$budowa"/*.deb >&2
   exit 1
 fi
-lib='\./usr/lib(/[^/]+)?'
-Sprawdz_zawartosc "${programy[0]}" '\./usr/bin/demo_zapis' '\./usr/bin/demo_odczyt'
-Sprawdz_zawartosc "${ramy[0]}" \
+# The library in the multiarch folder (lib/x86_64-linux-gnu on amd64).
+lib="\\./usr/lib/$(gcc -print-multiarch)"
+dokumenty() { echo "\\./usr/share/doc/$1/(copyright|changelog\\.gz)"; }
+Sprawdz_zawartosc "${programy[0]}" '\./usr/bin/demo_zapis' '\./usr/bin/demo_odczyt' "$(dokumenty pdc-biblioteka)"
+Sprawdz_zawartosc "${ramy[0]}" "$(dokumenty libpdc-dev)" \
   "$lib/libpdc\.a" \
   '\./usr/include/pdc/(kolekcje|trwalosc|format_tekstu|konsola)/[A-Za-z0-9_]+\.h' \
   "$lib/cmake/pdc/pdcConfig\.cmake" "$lib/cmake/pdc/pdcConfigVersion\.cmake" \
@@ -66,6 +70,28 @@ Sprawdz_zawartosc "${ramy[0]}" \
 korzen="$praca/korzen"
 dpkg-deb -x "${programy[0]}" "$korzen"
 dpkg-deb -x "${ramy[0]}" "$korzen"
+
+# Each package names a maintainer with an address; its copyright file is in Debian's
+# machine-readable form, and its changelog an entry of this version.
+wersja=$(sed -n 's/^project(pdc_biblioteka VERSION \([0-9.]*\).*/\1/p' "$zrodla/CMakeLists.txt")
+for deb in "${programy[0]}" "${ramy[0]}"; do
+  pakiet=$(dpkg-deb -f "$deb" Package)
+  opiekun=$(dpkg-deb -f "$deb" Maintainer)
+  if [[ ! "$opiekun" =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]]; then
+    echo "pakiet: $pakiet: the maintainer '$opiekun' is not a name with an address"
+    bledy=$((bledy + 1))
+  fi
+  if ! grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+      "$korzen/usr/share/doc/$pakiet/copyright"; then
+    echo "pakiet: $pakiet: no machine-readable copyright file"
+    bledy=$((bledy + 1))
+  fi
+  if [[ "$(gzip -dc "$korzen/usr/share/doc/$pakiet/changelog.gz" | sed -n 1p)" != "$pakiet ($wersja) stable; urgency=medium" ]]; then
+    echo "pakiet: $pakiet: the changelog does not begin with the entry of $wersja"
+    bledy=$((bledy + 1))
+  fi
+done
+((bledy == 0)) || { echo "pakiet: FAILED"; exit 1; }
 
 for przypadek in wydruk zapis odczyt; do
   cmake -DPROGRAM_ZAPIS="$korzen/usr/bin/demo_zapis" -DPROGRAM_ODCZYT="$korzen/usr/bin/demo_odczyt" \

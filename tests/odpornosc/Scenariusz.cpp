@@ -62,7 +62,7 @@ std::vector<Krok> Kroki(const Scenariusz& s, const Operacja& o) {
     };
     // The operation; `wywolanie` gets the number of the run, `opis` the text of that number.
     const auto operacja = [&](const std::function<std::string(const std::string&)>& opis,
-                              std::function<void(std::int16_t)> wywolanie) {
+                              const std::function<void(std::int16_t)>& wywolanie) {
         if (ile == 1) {
             kroki.push_back({opis("0"), [wywolanie] { wywolanie(0); }});
             return;

@@ -70,7 +70,7 @@ bool Czytaj_wszystko(int fd, std::string& bajty, std::size_t ile) {
 
 }  // namespace
 
-Zarodek::Zarodek(const std::string& folder, std::vector<Zadanie> zadania) {
+Zarodek::Zarodek(const std::string& folder, const std::vector<Zadanie>& zadania) {
     int do_zarodka[2], od_zarodka[2];
     if (pipe(do_zarodka) != 0) {
         return;

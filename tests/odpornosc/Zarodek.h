@@ -19,7 +19,7 @@ class Zarodek {
 public:
     using Zadanie = std::string (*)();
 
-    Zarodek(const std::string& folder, std::vector<Zadanie> zadania);
+    Zarodek(const std::string& folder, const std::vector<Zadanie>& zadania);
     // Ends the small process and waits for it.
     ~Zarodek();
     Zarodek(const Zarodek&) = delete;

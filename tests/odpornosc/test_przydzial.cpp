@@ -40,7 +40,7 @@ std::string Skrypt_z_odmowami(long od, bool kazdej_dalszej) {
     if (!blad.empty()) {
         return blad;
     }
-    const std::string wynik = "calls " + std::to_string(proby) + " alive " + std::to_string(przydzialy::Zywe());
+    std::string wynik = "calls " + std::to_string(proby) + " alive " + std::to_string(przydzialy::Zywe());
     if (access("prob1.txt", F_OK) == 0) {
         const std::string niespojnosc = Wczytaj_jak_demo_odczyt();
         if (!niespojnosc.empty()) {

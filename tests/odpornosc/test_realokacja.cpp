@@ -196,7 +196,7 @@ TEST_F(OdmowaRealokacji, PrzyKazdymWywolaniuOdczytu) {
     Pisz_plik(folder + "/prob1.txt", Czytaj_plik(std::string(ZIARNA) + "/demo_zapis.txt"));
     auto Wczytaj_z_odmowami = [](long od, bool kazdej_dalszej) -> std::string {
         Przygotuj(od, kazdej_dalszej);
-        const std::string niespojnosc = Wczytaj_jak_demo_odczyt();
+        std::string niespojnosc = Wczytaj_jak_demo_odczyt();
         Zakoncz();
         if (!niespojnosc.empty()) {
             return niespojnosc;

@@ -5,7 +5,8 @@
 # --help: status 0, the usage line and what the program does on standard output, nothing on
 # standard error; --version: status 0, "<name> <version>"; any other argument, or more than one:
 # status 2, the usage line alone on standard error, nothing on standard output. After every case
-# the folder holds its two files as they were and nothing else.
+# the folder holds its two files as they were and nothing else. --help and --version into a
+# standard output that takes nothing (/dev/full) end with the status 1.
 foreach(zmienna PROGRAM NAZWA WERSJA FOLDER)
   if(NOT DEFINED ${zmienna})
     message(FATAL_ERROR "${zmienna} is not set")
@@ -71,6 +72,14 @@ foreach(przypadek IN LISTS przypadki)
       string(APPEND bledy "${opis}: ${plik} was changed\n")
     endif()
   endforeach()
+endforeach()
+# The text asked for, lost because standard output takes nothing (a full disk): the status 1.
+foreach(argument --help --version)
+  execute_process(COMMAND "${PROGRAM}" ${argument} WORKING_DIRECTORY "${FOLDER}" INPUT_FILE /dev/null
+    OUTPUT_FILE /dev/full ERROR_VARIABLE bledy_programu RESULT_VARIABLE kod TIMEOUT 20)
+  if(NOT kod STREQUAL "1")
+    string(APPEND bledy "${NAZWA} ${argument} >/dev/full: status ${kod}, not 1\n")
+  endif()
 endforeach()
 if(bledy)
   message(FATAL_ERROR "${bledy}")

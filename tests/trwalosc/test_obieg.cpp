@@ -55,6 +55,8 @@ TEST_F(Obieg, ZapisanyPlikMaSekcjeTablicyIDefinicjeWKolejnosciWpisow) {
     ASSERT_EQ(zrodlo.Zapisz(plik.c_str()), 1);
     const TLisc* l1 = liscie.Element(0);
     const TLisc* l2 = liscie.Element(1);
+    // One line of the text per line of the file; the formatter would break it at every piece.
+    // clang-format off
     const std::string oczekiwany =
         "<Definicja_obiektu>\n<Nazwa_klasy>Tablica_obiektow\n<Tablica_obiektow>\n"
         "<Kod_klasy>1\n<Obiekt_ID><id>" + Id(&wezly) + "\n"
@@ -77,6 +79,7 @@ TEST_F(Obieg, ZapisanyPlikMaSekcjeTablicyIDefinicjeWKolejnosciWpisow) {
         "\n<\\Definicja_obiektu>\n"
         "<Definicja_obiektu>\n<Nazwa_klasy>TLisc\n<Obiekt_ID><id>" + Id(l2) + "\n<beta\n<TWezel><id>-1\n"
         "<\\Definicja_obiektu>\n";
+    // clang-format on
     EXPECT_EQ(Czytaj_plik(plik), oczekiwany);
 }
 
@@ -316,11 +319,11 @@ std::string Stan(const Rejestr<TWezel>& wezly, const Rejestr<TLisc>& liscie) {
     std::string opis;
     for (std::int16_t i = 0; i < wezly.Podaj_ile(); ++i) {
         const TWezel* w = wezly.Element(i);
-        opis += "W" + Cel(w) + "=" + std::to_string(w->wartosc) + "->" + Cel(w->nastepny) + " ";
+        opis += std::string("W") + Cel(w) + "=" + std::to_string(w->wartosc) + "->" + Cel(w->nastepny) + " ";
     }
     for (std::int16_t i = 0; i < liscie.Podaj_ile(); ++i) {
         const TLisc* l = liscie.Element(i);
-        opis += "L" + Cel(l) + "=" + l->slowo + "->" + Cel(l->wezel) + " ";
+        opis += std::string("L") + Cel(l) + "=" + l->slowo + "->" + Cel(l->wezel) + " ";
     }
     return opis;
 }

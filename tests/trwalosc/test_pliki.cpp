@@ -780,7 +780,7 @@ private:
 // The file at `nazwa` in the folder open as `folder`.
 std::string Czytaj_w(int folder, const char* nazwa) {
     const int fd = openat(folder, nazwa, O_RDONLY | O_CLOEXEC);
-    const std::string tekst = fd >= 0 ? Zawartosc_pliku(fd) : "(none)";
+    std::string tekst = fd >= 0 ? Zawartosc_pliku(fd) : "(none)";
     if (fd >= 0) {
         close(fd);
     }

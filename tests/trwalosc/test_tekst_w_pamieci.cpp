@@ -3,6 +3,7 @@
 // consumed in steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <ios>
@@ -20,7 +21,7 @@ void Wypelnij(Tekst_w_pamieci& tekst, const std::string& tresc, std::size_t rozm
     char* miejsce = tekst.Miejsce_na(rozmiar);
     ASSERT_NE(miejsce, nullptr);
     const std::size_t dlugosc = tresc.size() < rozmiar ? tresc.size() : rozmiar;
-    std::memcpy(miejsce, tresc.data(), dlugosc);
+    std::copy_n(tresc.data(), dlugosc, miejsce);
     tekst.Dopisane(dlugosc);
     tekst.Czytaj_od_poczatku();
 }

@@ -13,7 +13,7 @@ namespace {
 
 fs::path Baza() {
     std::error_code blad;
-    const fs::path pamiec = "/dev/shm";
+    fs::path pamiec = "/dev/shm";
     if (fs::is_directory(pamiec, blad) && access(pamiec.c_str(), W_OK) == 0) {
         return pamiec;
     }
