@@ -24,6 +24,7 @@ struct Rejestry_pomiarowe {
     Kolekcja_pomiarowa<TWypozyczenie> wypozyczenia;
     Kolekcja_pomiarowa<TRezerwacja> rezerwacje;
 
+    // Destroys every element (Wyczysc).
     ~Rejestry_pomiarowe() { Wyczysc(); }
     // Destroys every element, in the order the programs use.
     void Wyczysc();
@@ -36,6 +37,7 @@ struct Rejestry_pomiarowe {
     }
     // Registers the five registers (and so every element) in the order the programs use.
     void Zarejestruj(Tablica_obiektow& tablica) { Podaj().Zarejestruj_w_tablicy(&tablica); }
+    // The persistent objects of the library: the five registers and every element.
     std::int16_t Liczba_obiektow() const;
 };
 
@@ -46,7 +48,9 @@ struct Liczniki_pomiarowe {
 
 class Mapa_pomiarowa final : private Liczniki_pomiarowe, public Mapa_bibl {
 public:
+    // The library's map over the registers given, with counters of its own.
     explicit Mapa_pomiarowa(Rejestry_pomiarowe& _rejestry) : Mapa_bibl(_rejestry.Podaj(), liczniki_mapy) {}
+    // Destroys the map's formats.
     ~Mapa_pomiarowa() override { Usun_formaty(); }
 
     // Forgets what the hook did; call it after clearing the registers, before the next load.

@@ -13,6 +13,7 @@ class TZadanie final : public PDC_Obiekt {
 public:
     static constexpr std::size_t DL_NAZWY = 20;
 
+    // A task of the name (cut to DL_NAZWY - 1 characters), the priority and the task before it.
     TZadanie(const char* _nazwa, std::int16_t _priorytet, TZadanie* _poprzednik)
         : priorytet(_priorytet), poprzednik(_poprzednik) {
         Nadaj_nazwe(_nazwa);
@@ -25,6 +26,7 @@ public:
     // KOD_KLASY.
     std::int16_t Podaj_kod_klasy() const override { return KOD_KLASY; }
 
+    // The name, the priority and the task before it (null for none).
     const char* Podaj_nazwe() const { return nazwa; }
     std::int16_t Podaj_priorytet() const { return priorytet; }
     TZadanie* Podaj_poprzednika() const { return poprzednik; }
@@ -37,6 +39,7 @@ public:
         }
         nazwa[i] = '\0';
     }
+    // Set the priority and the task before it.
     void Nadaj_priorytet(std::int16_t _priorytet) { priorytet = _priorytet; }
     void Nadaj_poprzednika(TZadanie* _poprzednik) { poprzednik = _poprzednik; }
 

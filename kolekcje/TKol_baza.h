@@ -19,8 +19,10 @@ public:
     // The largest number of elements a collection holds: its count is a 16-bit signed integer.
     static constexpr std::int16_t MAX_ILE = INT16_MAX;
 
+    // KOD_KOLEKCJI: every collection has the one class code.
     std::int16_t Podaj_kod_klasy() const override { return KOD_KOLEKCJI; }
 
+    // The number of elements.
     std::int16_t Podaj_ile() const { return ile; }
     // The number of slots of the slot array, 0 when there is none; never less than Podaj_ile().
     std::int16_t Podaj_pojemnosc() const { return pojemnosc; }
@@ -33,6 +35,7 @@ protected:
     TKol_baza() = default;
     ~TKol_baza() = default;
 
+    // Resizes a slot array through the current resize function.
     static void* Realokuj(void* blok, std::size_t bajty);
 
     std::int16_t ile = 0;

@@ -19,7 +19,8 @@ void Wyczysc_ekran();
 // one reads one key without echo from a terminal, one byte from any other input, and returns at
 // once at the end of the input. A terminal always gets back the mode it had before the wait, also
 // when Ctrl-C, SIGQUIT, SIGTERM or SIGHUP ends the program during the wait (the program then ends
-// as that signal ends it: Straz_terminala).
+// as that signal ends it: Straz_terminala) and while Ctrl-Z has stopped it; once the program goes
+// on, the wait does too.
 void Czekaj_na_klawisz();
 // The wait after one printed element of a collection: Czekaj_na_klawisz when the element went to
 // the console's standard output stream (Wyjscie), nothing for any other stream (a file, a string),

@@ -110,6 +110,7 @@ protected:
     // Grows the room to hold at least n more characters (exactly that many for the first room);
     // the text read so far stays where the readers stand in it.
     bool Zrob_miejsce(std::size_t n) override;
+    // The read position of the stream, moved within what the readers see; the writing side has none.
     pos_type seekoff(off_type przesuniecie, std::ios_base::seekdir kierunek, std::ios_base::openmode tryb) override;
     pos_type seekpos(pos_type pozycja, std::ios_base::openmode tryb) override;
 

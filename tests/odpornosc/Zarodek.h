@@ -19,6 +19,7 @@ class Zarodek {
 public:
     using Zadanie = std::string (*)();
 
+    // Starts the small process in `folder`, ready to run any of `zadania` in a child.
     Zarodek(const std::string& folder, const std::vector<Zadanie>& zadania);
     // Ends the small process and waits for it.
     ~Zarodek();

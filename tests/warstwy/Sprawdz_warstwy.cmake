@@ -1,9 +1,9 @@
 # Checks that every layer includes only what lies below it. Run as a script:
-#   cmake -DZRODLA=<tree> -DNAGLOWKI_RAM=<header|header|...> -P Sprawdz_warstwy.cmake
+#   cmake -DZRODLA=<tree> -DPLIKI_RAM=<file|file|...> -P Sprawdz_warstwy.cmake
 # The layers, from the bottom:
-#   framework  kolekcje/, trwalosc/, konsola/, and the files of format_tekstu/ whose header is one
-#              of NAGLOWKI_RAM (the framework's header list, paths from ZRODLA); examples/, an
-#              application of the framework alone, stands on this level too
+#   framework  kolekcje/, trwalosc/, konsola/, and the files of format_tekstu/ that are, or whose
+#              header is, one of PLIKI_RAM (the framework's headers and sources, paths from
+#              ZRODLA); examples/, an application of the framework alone, stands on this level too
 #   library    biblioteka/ and the other files of format_tekstu/ (the library's formats)
 #   programs   programy/
 # A header's layer follows from its path: an include is taken relative to the including file's
@@ -16,7 +16,7 @@ cmake_minimum_required(VERSION 3.25)
 if(NOT ZRODLA)
   message(FATAL_ERROR "ZRODLA is not given")
 endif()
-string(REPLACE "|" ";" naglowki_ram "${NAGLOWKI_RAM}")
+string(REPLACE "|" ";" pliki_ram "${PLIKI_RAM}")
 set(poziom_ram 0)
 set(poziom_biblioteki 1)
 set(poziom_programow 2)
@@ -33,7 +33,7 @@ function(poziom sciezka wynik)
     set(p ${poziom_ram})
   elseif(folder STREQUAL "format_tekstu")
     string(REGEX REPLACE "\\.[^./]+$" ".h" naglowek "${sciezka}")
-    if(naglowek IN_LIST naglowki_ram)
+    if(sciezka IN_LIST pliki_ram OR naglowek IN_LIST pliki_ram)
       set(p ${poziom_ram})
     else()
       set(p ${poziom_biblioteki})

@@ -131,6 +131,7 @@ public:
 // it when the table refuses it; class code 9 creates a TObcy, which has no format.
 class Mapa_testowa final : public Mapa_sprzatajaca {
 public:
+    // The four formats; the hook fills the registers given (for a null one it makes nothing).
     explicit Mapa_testowa(Rejestr<TWezel>* _wezly = nullptr, Rejestr<TLisc>* _liscie = nullptr)
         : wezly(_wezly), liscie(_liscie) {
         Dodaj(new (std::nothrow) Format_tablicy_obiektow);

@@ -19,6 +19,7 @@
 // A library class map over the registers it is given, whose formats are released when it ends.
 class Mapa_wlasna {
 public:
+    // The library's map over `rejestry`, with the counters shared by the run.
     explicit Mapa_wlasna(const Mapa_bibl::Rejestry& rejestry) : mapa(rejestry) {}
     // Destroys the map's formats, then the map.
     ~Mapa_wlasna() { mapa.Usun_formaty(); }

@@ -9,6 +9,7 @@ class Wywolania_testu {
 public:
     // Every save from now on goes through `wywolania`.
     explicit Wywolania_testu(const Wywolania_zapisu& wywolania) : poprzednie(Zapis_pliku::Nadaj_wywolania(wywolania)) {}
+    // Puts back the calls it replaced.
     ~Wywolania_testu() { Zapis_pliku::Nadaj_wywolania(poprzednie); }
     Wywolania_testu(const Wywolania_testu&) = delete;
     Wywolania_testu& operator=(const Wywolania_testu&) = delete;
