@@ -2,18 +2,12 @@
  * programs does that can be observed, with plain system calls. It replays the steps recorded
  * from the program (wzorzec.h, made by wzorzec.py): the same bytes to the console and to the
  * output file, in the same writes, the same one-byte key reads from standard input and the
- * same terminal tests and ignored signals, the same durable save (a temporary file beside the
- * output file with the same permissions, fdatasync, the rename over the output file, the flush
- * of the folder) and, for the load-and-resave program, the input file read
- * first. */
+ * same terminal tests and ignored signals, every system call of the save in the same order
+ * (podloga_trwalosc.h) and, for the load-and-resave program, the input file read first. */
+#define _GNU_SOURCE /* AT_EMPTY_PATH, for a look at an open descriptor as fstat makes it */
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-struct krok {
-    char rodzaj;
-    unsigned dlugosc;
-};
 
 #include "wzorzec.h"
 #include "podloga_trwalosc.h"
@@ -35,22 +29,21 @@ static int Pisz(int deskryptor, const char* dane, unsigned n) {
 int main(void) {
     const char* konsola = wzorzec_konsola;
     const char* plik = wzorzec_plik;
-    int wy = -1;
     unsigned i;
     for (i = 0; i < WZORZEC_KROKOW; ++i) {
-        const unsigned n = wzorzec_kroki[i].dlugosc;
-        switch (wzorzec_kroki[i].rodzaj) {
+        const struct krok* const k = &wzorzec_kroki[i];
+        switch (k->rodzaj) {
             case 'E':
-                if (!Pisz(1, konsola, n)) {
+                if (!Pisz(1, konsola, k->n)) {
                     return 1;
                 }
-                konsola += n;
+                konsola += k->n;
                 break;
             case 'P':
-                if (!Pisz(wy, plik, n)) {
+                if (!Pisz(Deskryptor(k->fd), plik, k->n)) {
                     return 1;
                 }
-                plik += n;
+                plik += k->n;
                 break;
             case 'K': {
                 char znak;
@@ -59,18 +52,6 @@ int main(void) {
                 }
                 break;
             }
-            case 'O':
-                wy = Otworz_plik_wy();
-                if (wy < 0) {
-                    return 1;
-                }
-                break;
-            case 'Z':
-                if (close(wy) != 0) {
-                    return 1;
-                }
-                wy = -1;
-                break;
 #ifdef WZORZEC_PLIK_WE
             case 'W': {
                 /* As the program reads it: opened without waiting, its size taken from the open
@@ -95,7 +76,7 @@ int main(void) {
             }
 #endif
             default:
-                if (!Krok_wywolania(wzorzec_kroki[i].rodzaj, n) || !Krok_trwalosci(wzorzec_kroki[i].rodzaj, n, wy)) {
+                if (!Krok_wywolania(k->rodzaj, k->n) || !Krok_trwalosci(k)) {
                     return 1;
                 }
                 break;

@@ -3,10 +3,14 @@
 // console output is one insertion into std::cout ended by std::endl, every piece of the output
 // file one insertion into a std::ofstream ended by std::endl, the input file is read whole
 // through a std::ifstream, and a key is one byte read from standard input; the terminal tests and
-// ignored signals are the program's own calls (podloga_wywolania.h). A stream gives no
-// descriptor to flush to the disk, so a durable save opens the temporary file first with
-// mkstemp, as the programs do, writes it through a std::ofstream on its name and flushes and
-// renames it through that descriptor.
+// ignored signals are the program's own calls (podloga_wywolania.h), and so is every other call of
+// its save (podloga_trwalosc.h): a stream gives no descriptor to look at, flush to the disk or
+// rename, so the floor opens the temporary file as the program does and the std::ofstream opens
+// it once more by its name for the writes. What the streams make of their own is theirs: the
+// look at standard output that sizes its buffer, that second open and its close, a piece of 1024
+// bytes or more written with its end of line in two calls (writev and write), and the
+// std::ifstream's own open and reads of the input (no look at its size, one read more that finds
+// its end).
 #include <unistd.h>
 
 #include <fstream>
@@ -14,11 +18,6 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-
-struct krok {
-    char rodzaj;
-    unsigned dlugosc;
-};
 
 #include "wzorzec.h"
 #include "podloga_trwalosc.h"
@@ -43,16 +42,21 @@ int main() {
     const char* konsola = wzorzec_konsola;
     const char* plik = wzorzec_plik;
     std::ofstream wy;
-    int deskryptor = -1;
+    int pisany = -1;  // the program's descriptor of the file that `wy` writes
     for (const krok& k : wzorzec_kroki) {
         switch (k.rodzaj) {
             case 'E':
-                Pisz(std::cout, konsola, k.dlugosc);
-                konsola += k.dlugosc;
+                Pisz(std::cout, konsola, k.n);
+                konsola += k.n;
                 break;
             case 'P':
-                Pisz(wy, plik, k.dlugosc);
-                plik += k.dlugosc;
+                if (pisany != k.fd) {
+                    wy.close();
+                    wy.open(Nazwa(podloga_nazwy[k.fd]));
+                    pisany = k.fd;
+                }
+                Pisz(wy, plik, k.n);
+                plik += k.n;
                 break;
             case 'K': {
                 char znak = 0;
@@ -61,20 +65,6 @@ int main() {
                 }
                 break;
             }
-            case 'O':
-                deskryptor = Otworz_plik_wy();
-                if (deskryptor < 0) {
-                    return 1;
-                }
-                wy.open(podloga_plik_wy);
-                break;
-            case 'Z':
-                wy.close();
-                if (wy.fail() || close(deskryptor) != 0) {
-                    return 1;
-                }
-                deskryptor = -1;
-                break;
 #ifdef WZORZEC_PLIK_WE
             case 'W': {
                 std::ifstream we(WZORZEC_PLIK_WE);
@@ -84,10 +74,19 @@ int main() {
             }
 #endif
             default:
-                if (k.rodzaj == 'S') {
-                    wy.flush();  // what the stream holds reaches the file before the flush to the disk
+                // What the stream holds reaches the file before the flush to the disk, and the
+                // stream is closed before the descriptor it writes through.
+                if (k.fd == pisany && (k.rodzaj == 'S' || k.rodzaj == 'Z')) {
+                    wy.flush();
+                    if (k.rodzaj == 'Z') {
+                        wy.close();
+                        pisany = -1;
+                    }
+                    if (wy.fail()) {
+                        return 1;
+                    }
                 }
-                if (!Krok_wywolania(k.rodzaj, k.dlugosc) || !Krok_trwalosci(k.rodzaj, k.dlugosc, deskryptor)) {
+                if (!Krok_wywolania(k.rodzaj, k.n) || !Krok_trwalosci(&k)) {
                     return 1;
                 }
                 break;

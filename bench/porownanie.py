@@ -308,8 +308,12 @@ def main():
             if "rywal" in rodzaje:
                 pliki["rywal"] = (RYWAL[2], RYWAL[3])
 
-            # 2. The floors and the peer do the same observable I/O, and save alike.
+            # 2. The floors and the peer do the same observable I/O, and save alike. A floor
+            # replays a save that replaces its file, as the program's does in every round but its
+            # first: an empty one is there before the floor's first run.
             for k in rodzaje:
+                if k in ("c", "strumienie", "c_strumien"):
+                    open(os.path.join(foldery[k], plik_wy), "wb").close()
                 Uruchom(sciezki[k], foldery[k])
             konsola = Czytaj(os.path.join(foldery["program"], "wyjscie.txt"))
             for k in rodzaje:
