@@ -68,6 +68,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # no compiled copy of the recorder left in the source tree
 import wzorzec  # noqa: E402  (the recorder of the floors: the same reading of a trace)
 
 OPIS = {"c": "the C floor", "c_strumien": "the bound", "strumienie": "the stream floor", "rywal": "the peer"}
