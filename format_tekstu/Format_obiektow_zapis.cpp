@@ -35,29 +35,37 @@ bool Bialy(char znak) { return znak == ' ' || (znak >= '\t' && znak <= '\r'); }
 // A piece of a line, copied into its place.
 char* Dopisz(char* cel, std::string_view kawalek) { return std::copy(kawalek.begin(), kawalek.end(), cel); }
 
+// Pisz for a line too long to be put together in one piece: the pieces one by one through the
+// stream, then the end of line when `wiersz`. Kept out of line, as it is rarely taken.
+[[gnu::noinline]] void Pisz_po_kawalku(std::ostream& plik_wy, bool wiersz, std::string_view a, std::string_view b,
+                                       std::string_view c, std::string_view d) {
+    for (const std::string_view kawalek : {a, b, c, d}) {
+        plik_wy.write(kawalek.data(), static_cast<std::streamsize>(kawalek.size()));
+    }
+    if (wiersz) {
+        plik_wy << std::endl;
+    }
+}
+
 // Writes the pieces (up to four: a tag's "<", its name, its ">" and a value) one after the other
 // and, when `wiersz`, the end of line: a newline and a flush of the stream, as std::endl gives
 // them. The line goes into the stream in one piece (Pisz_w_miejscu), straight into the room of
 // the text of a save that the stream writes into when the stream may be passed by (a flush of
 // that text does nothing); a line too long to be put together in one piece goes in piece by piece.
-void Pisz(std::ostream& plik_wy, bool wiersz, std::string_view a, std::string_view b = {}, std::string_view c = {},
-          std::string_view d = {}) {
+// Inlined into each writer, so that the pieces it gives as literals are copied at a known length.
+[[gnu::always_inline]] inline void Pisz(std::ostream& plik_wy, bool wiersz, std::string_view a, std::string_view b = {},
+                                        std::string_view c = {}, std::string_view d = {}) {
     const std::size_t dlugosc = a.size() + b.size() + c.size() + d.size() + (wiersz ? 1 : 0);
-    const bool w_jednym = Pisz_w_miejscu<Tekst_do_zapisu>(plik_wy, dlugosc, wiersz, [&](char* cel) {
+    // The pieces are taken by value, so that the literals among them stay known in the copy.
+    const bool w_jednym = Pisz_w_miejscu<Tekst_do_zapisu>(plik_wy, dlugosc, wiersz, [a, b, c, d, wiersz](char* cel) {
         char* koniec = Dopisz(Dopisz(Dopisz(Dopisz(cel, a), b), c), d);
         if (wiersz) {
             *koniec++ = '\n';
         }
         return koniec;
     });
-    if (w_jednym) {
-        return;
-    }
-    for (const std::string_view kawalek : {a, b, c, d}) {
-        plik_wy.write(kawalek.data(), static_cast<std::streamsize>(kawalek.size()));
-    }
-    if (wiersz) {
-        plik_wy << std::endl;
+    if (!w_jednym) {
+        Pisz_po_kawalku(plik_wy, wiersz, a, b, c, d);
     }
 }
 

@@ -89,6 +89,22 @@ void Wstaw(std::ostream& a, const char* tekst, std::size_t dlugosc, bool koniec_
 // The longest text that Pisz_w_miejscu composes in an array of its own.
 inline constexpr std::size_t DL_WIERSZA = 256;
 
+// Pisz_w_miejscu's way when the text does not go straight into a buffer's room: composed in an
+// array of DL_WIERSZA characters and written with Wstaw; false, with nothing written, when
+// `dlugosc` is more than that array holds. Kept out of line, so that the writers' common way
+// stays short where it is inlined; wypelnij is taken by value, so that a writer's own copy of it
+// (and what it holds by value) never escapes the common way.
+template <class Wypelnij>
+[[gnu::noinline]] bool Pisz_przez_tablice(std::ostream& a, std::size_t dlugosc, bool koniec_wiersza,
+                                          Wypelnij wypelnij) {
+    if (dlugosc > DL_WIERSZA) {
+        return false;
+    }
+    char wiersz[DL_WIERSZA];
+    Wstaw(a, wiersz, static_cast<std::size_t>(wypelnij(wiersz) - wiersz), koniec_wiersza);
+    return true;
+}
+
 // Writes the characters that wypelnij(cel) puts at cel, at most `dlugosc` of them, and returns
 // one past the last (a piece of a line, or a whole line ending with its newline when
 // `koniec_wiersza`, which then flushes the stream), as Wstaw writes them: straight into the room
@@ -108,10 +124,5 @@ template <class B, class Wypelnij>
             return true;
         }
     }
-    if (dlugosc > DL_WIERSZA) {
-        return false;
-    }
-    char wiersz[DL_WIERSZA];
-    Wstaw(a, wiersz, static_cast<std::size_t>(wypelnij(wiersz) - wiersz), koniec_wiersza);
-    return true;
+    return Pisz_przez_tablice(a, dlugosc, koniec_wiersza, wypelnij);
 }
