@@ -128,27 +128,45 @@ namespace {
 // Room for a 16-bit number in decimal.
 using Cyfry = char[8];
 
+// The most characters a 16-bit number takes in decimal ("-32768").
+constexpr std::size_t DL_LICZBY = 6;
+
 // The number in decimal in `cyfry`, as a piece of a line.
 std::string_view Dziesietnie(std::int16_t liczba, Cyfry& cyfry) {
     const auto wynik = std::to_chars(cyfry, cyfry + sizeof cyfry, liczba);
     return {cyfry, static_cast<std::size_t>(wynik.ptr - cyfry)};
 }
 
+// Writes the pieces a, b and c, the number in decimal and the end of line, as Pisz writes a line.
+// The digits go straight into their place in the line: the room asked for is that of the longest
+// number, and only the characters written are added.
+[[gnu::always_inline]] inline void Pisz_wiersz_liczby(std::ostream& plik_wy, std::string_view a, std::string_view b,
+                                                      std::string_view c, std::int16_t liczba) {
+    const std::size_t dlugosc = a.size() + b.size() + c.size() + DL_LICZBY + 1;
+    const bool w_jednym = Pisz_w_miejscu<Tekst_do_zapisu>(plik_wy, dlugosc, true, [a, b, c, liczba](char* cel) {
+        char* const cyfry = Dopisz(Dopisz(Dopisz(cel, a), b), c);
+        char* koniec = std::to_chars(cyfry, cyfry + DL_LICZBY, liczba).ptr;
+        *koniec++ = '\n';
+        return koniec;
+    });
+    if (!w_jednym) {
+        Cyfry cyfry;
+        Pisz_po_kawalku(plik_wy, true, a, b, c, Dziesietnie(liczba, cyfry));
+    }
+}
+
 }  // namespace
 
 void Format_obiektow::Pisz_naglowek_liczby(std::ostream& plik_wy, std::string_view etykieta, std::int16_t liczba) {
-    Cyfry cyfry;
-    Pisz(plik_wy, true, "<", etykieta, ">", Dziesietnie(liczba, cyfry));
+    Pisz_wiersz_liczby(plik_wy, "<", etykieta, ">", liczba);
 }
 
 void Format_obiektow::Zachowaj_ID(std::ostream& plik_wy, std::int16_t obiekt_ID) {
-    Cyfry cyfry;
-    Pisz(plik_wy, true, "<", "id", ">", Dziesietnie(obiekt_ID, cyfry));
+    Pisz_wiersz_liczby(plik_wy, "<", "id", ">", obiekt_ID);
 }
 
 void Format_obiektow::Zachowaj_pierwsza_liczbe(std::ostream& plik_wy, std::int16_t liczba) {
-    Cyfry cyfry;
-    Pisz(plik_wy, true, "<", Dziesietnie(liczba, cyfry));
+    Pisz_wiersz_liczby(plik_wy, "<", {}, {}, liczba);
 }
 
 void Format_obiektow::Zachowaj_poczatek_def(std::ostream& plik_wy) { Pisz(plik_wy, true, "<", "Definicja_obiektu", ">"); }
