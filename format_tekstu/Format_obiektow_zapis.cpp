@@ -35,10 +35,26 @@ bool Bialy(char znak) { return znak == ' ' || (znak >= '\t' && znak <= '\r'); }
 // A piece of a line, copied into its place.
 char* Dopisz(char* cel, std::string_view kawalek) { return std::copy(kawalek.begin(), kawalek.end(), cel); }
 
-// Pisz for a line too long to be put together in one piece: the pieces one by one through the
-// stream, then the end of line when `wiersz`. Kept out of line, as it is rarely taken.
-[[gnu::noinline]] void Pisz_po_kawalku(std::ostream& plik_wy, bool wiersz, std::string_view a, std::string_view b,
-                                       std::string_view c, std::string_view d) {
+// The pieces and, when `wiersz`, a newline, copied one after the other from cel on; one past the
+// last character.
+[[gnu::always_inline]] inline char* Zloz(char* cel, bool wiersz, std::string_view a, std::string_view b,
+                                         std::string_view c, std::string_view d) {
+    char* koniec = Dopisz(Dopisz(Dopisz(Dopisz(cel, a), b), c), d);
+    if (wiersz) {
+        *koniec++ = '\n';
+    }
+    return koniec;
+}
+
+// Pisz when the line does not go straight into the room of the text of a save: put together in
+// one piece (Pisz_przez_tablice), or, when it is too long for that, piece by piece through the
+// stream. Kept out of line, as it is rarely taken.
+[[gnu::noinline]] void Pisz_inaczej(std::ostream& plik_wy, bool wiersz, std::string_view a, std::string_view b,
+                                    std::string_view c, std::string_view d) {
+    const std::size_t dlugosc = a.size() + b.size() + c.size() + d.size() + (wiersz ? 1 : 0);
+    if (Pisz_przez_tablice(plik_wy, dlugosc, wiersz, [&](char* cel) { return Zloz(cel, wiersz, a, b, c, d); })) {
+        return;
+    }
     for (const std::string_view kawalek : {a, b, c, d}) {
         plik_wy.write(kawalek.data(), static_cast<std::streamsize>(kawalek.size()));
     }
@@ -49,24 +65,18 @@ char* Dopisz(char* cel, std::string_view kawalek) { return std::copy(kawalek.beg
 
 // Writes the pieces (up to four: a tag's "<", its name, its ">" and a value) one after the other
 // and, when `wiersz`, the end of line: a newline and a flush of the stream, as std::endl gives
-// them. The line goes into the stream in one piece (Pisz_w_miejscu), straight into the room of
-// the text of a save that the stream writes into when the stream may be passed by (a flush of
-// that text does nothing); a line too long to be put together in one piece goes in piece by piece.
+// them. The line goes into the stream in one piece, straight into the room of the text of a save
+// that the stream writes into when the stream may be passed by (Miejsce_wprost; a flush of that
+// text does nothing); a line too long to be put together in one piece goes in piece by piece.
 // Inlined into each writer, so that the pieces it gives as literals are copied at a known length.
 [[gnu::always_inline]] inline void Pisz(std::ostream& plik_wy, bool wiersz, std::string_view a, std::string_view b = {},
                                         std::string_view c = {}, std::string_view d = {}) {
     const std::size_t dlugosc = a.size() + b.size() + c.size() + d.size() + (wiersz ? 1 : 0);
-    // The pieces are taken by value, so that the literals among them stay known in the copy.
-    const bool w_jednym = Pisz_w_miejscu<Tekst_do_zapisu>(plik_wy, dlugosc, wiersz, [a, b, c, d, wiersz](char* cel) {
-        char* koniec = Dopisz(Dopisz(Dopisz(Dopisz(cel, a), b), c), d);
-        if (wiersz) {
-            *koniec++ = '\n';
-        }
-        return koniec;
-    });
-    if (!w_jednym) {
-        Pisz_po_kawalku(plik_wy, wiersz, a, b, c, d);
+    if (char* cel = Miejsce_wprost<Tekst_do_zapisu>(plik_wy, dlugosc)) {
+        Dopisane_wprost<Tekst_do_zapisu>(plik_wy, cel, Zloz(cel, wiersz, a, b, c, d), wiersz);
+        return;
     }
+    Pisz_inaczej(plik_wy, wiersz, a, b, c, d);
 }
 
 }  // namespace
@@ -143,16 +153,15 @@ std::string_view Dziesietnie(std::int16_t liczba, Cyfry& cyfry) {
 [[gnu::always_inline]] inline void Pisz_wiersz_liczby(std::ostream& plik_wy, std::string_view a, std::string_view b,
                                                       std::string_view c, std::int16_t liczba) {
     const std::size_t dlugosc = a.size() + b.size() + c.size() + DL_LICZBY + 1;
-    const bool w_jednym = Pisz_w_miejscu<Tekst_do_zapisu>(plik_wy, dlugosc, true, [a, b, c, liczba](char* cel) {
-        char* const cyfry = Dopisz(Dopisz(Dopisz(cel, a), b), c);
+    if (char* cel = Miejsce_wprost<Tekst_do_zapisu>(plik_wy, dlugosc)) {
+        char* const cyfry = Zloz(cel, false, a, b, c, {});
         char* koniec = std::to_chars(cyfry, cyfry + DL_LICZBY, liczba).ptr;
         *koniec++ = '\n';
-        return koniec;
-    });
-    if (!w_jednym) {
-        Cyfry cyfry;
-        Pisz_po_kawalku(plik_wy, true, a, b, c, Dziesietnie(liczba, cyfry));
+        Dopisane_wprost<Tekst_do_zapisu>(plik_wy, cel, koniec, true);
+        return;
     }
+    Cyfry cyfry;
+    Pisz_inaczej(plik_wy, true, a, b, c, Dziesietnie(liczba, cyfry));
 }
 
 }  // namespace

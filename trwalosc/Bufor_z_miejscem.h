@@ -105,6 +105,27 @@ template <class Wypelnij>
     return true;
 }
 
+// The common way in two halves, for a writer that composes its text in place itself: the room
+// for `dlugosc` characters straight in the stream's buffer, when it is a B, the stream may be
+// passed by and the buffer has or makes that room; null otherwise (the writer then goes another
+// way, such as Pisz_przez_tablice).
+template <class B>
+[[gnu::always_inline]] inline char* Miejsce_wprost(std::ostream& a, std::size_t dlugosc) {
+    B* bufor = Bufor_wprost<B>(a);
+    return bufor != nullptr ? bufor->Miejsce_na(dlugosc) : nullptr;
+}
+// Then adds the characters written into the room that Miejsce_wprost gave, from cel up to koniec,
+// and when `koniec_wiersza` flushes the stream (a failed flush makes it bad).
+template <class B>
+[[gnu::always_inline]] inline void Dopisane_wprost(std::ostream& a, const char* cel, const char* koniec,
+                                                   bool koniec_wiersza) {
+    B* bufor = static_cast<B*>(a.rdbuf());
+    bufor->Dopisane(static_cast<std::size_t>(koniec - cel));
+    if (koniec_wiersza && bufor->pubsync() == -1) {
+        a.setstate(std::ios_base::badbit);
+    }
+}
+
 // Writes the characters that wypelnij(cel) puts at cel, at most `dlugosc` of them, and returns
 // one past the last (a piece of a line, or a whole line ending with its newline when
 // `koniec_wiersza`, which then flushes the stream), as Wstaw writes them: straight into the room
@@ -115,14 +136,9 @@ template <class Wypelnij>
 template <class B, class Wypelnij>
 [[gnu::always_inline]] inline bool Pisz_w_miejscu(std::ostream& a, std::size_t dlugosc, bool koniec_wiersza,
                                                   Wypelnij wypelnij) {
-    if (B* bufor = Bufor_wprost<B>(a)) {
-        if (char* cel = bufor->Miejsce_na(dlugosc)) {
-            bufor->Dopisane(static_cast<std::size_t>(wypelnij(cel) - cel));
-            if (koniec_wiersza && bufor->pubsync() == -1) {
-                a.setstate(std::ios_base::badbit);
-            }
-            return true;
-        }
+    if (char* cel = Miejsce_wprost<B>(a, dlugosc)) {
+        Dopisane_wprost<B>(a, cel, wypelnij(cel), koniec_wiersza);
+        return true;
     }
     return Pisz_przez_tablice(a, dlugosc, koniec_wiersza, wypelnij);
 }
