@@ -66,15 +66,17 @@ char* Dopisz(char* cel, std::string_view kawalek) { return std::copy(kawalek.beg
 // Writes the pieces (up to four: a tag's "<", its name, its ">" and a value) one after the other
 // and, when `wiersz`, the end of line: a newline and a flush of the stream, as std::endl gives
 // them. The line goes into the stream in one piece, straight into the room of the text of a save
-// that the stream writes into when the stream may be passed by (Miejsce_wprost; a flush of that
+// that the stream writes into when the stream may be passed by (Bufor_wprost; a flush of that
 // text does nothing); a line too long to be put together in one piece goes in piece by piece.
 // Inlined into each writer, so that the pieces it gives as literals are copied at a known length.
 [[gnu::always_inline]] inline void Pisz(std::ostream& plik_wy, bool wiersz, std::string_view a, std::string_view b = {},
                                         std::string_view c = {}, std::string_view d = {}) {
     const std::size_t dlugosc = a.size() + b.size() + c.size() + d.size() + (wiersz ? 1 : 0);
-    if (char* cel = Miejsce_wprost<Tekst_do_zapisu>(plik_wy, dlugosc)) {
-        Dopisane_wprost<Tekst_do_zapisu>(plik_wy, cel, Zloz(cel, wiersz, a, b, c, d), wiersz);
-        return;
+    if (Tekst_do_zapisu* zapis = Bufor_wprost<Tekst_do_zapisu>(plik_wy)) {
+        if (char* cel = zapis->Miejsce_na(dlugosc)) {
+            Dopisane_wprost(plik_wy, *zapis, cel, Zloz(cel, wiersz, a, b, c, d), wiersz);
+            return;
+        }
     }
     Pisz_inaczej(plik_wy, wiersz, a, b, c, d);
 }
@@ -153,12 +155,14 @@ std::string_view Dziesietnie(std::int16_t liczba, Cyfry& cyfry) {
 [[gnu::always_inline]] inline void Pisz_wiersz_liczby(std::ostream& plik_wy, std::string_view a, std::string_view b,
                                                       std::string_view c, std::int16_t liczba) {
     const std::size_t dlugosc = a.size() + b.size() + c.size() + DL_LICZBY + 1;
-    if (char* cel = Miejsce_wprost<Tekst_do_zapisu>(plik_wy, dlugosc)) {
-        char* const cyfry = Zloz(cel, false, a, b, c, {});
-        char* koniec = std::to_chars(cyfry, cyfry + DL_LICZBY, liczba).ptr;
-        *koniec++ = '\n';
-        Dopisane_wprost<Tekst_do_zapisu>(plik_wy, cel, koniec, true);
-        return;
+    if (Tekst_do_zapisu* zapis = Bufor_wprost<Tekst_do_zapisu>(plik_wy)) {
+        if (char* cel = zapis->Miejsce_na(dlugosc)) {
+            char* const cyfry = Zloz(cel, false, a, b, c, {});
+            char* koniec = std::to_chars(cyfry, cyfry + DL_LICZBY, liczba).ptr;
+            *koniec++ = '\n';
+            Dopisane_wprost(plik_wy, *zapis, cel, koniec, true);
+            return;
+        }
     }
     Cyfry cyfry;
     Pisz_inaczej(plik_wy, true, a, b, c, Dziesietnie(liczba, cyfry));

@@ -13,7 +13,9 @@
 // composes the text in an array of its own and writes it through the buffer in one piece (Wstaw).
 // Either way the stream ends in the state that writing the text through the stream gives. The
 // checks are forced inline: they run for every line the programs print or save, and a call of
-// their own would cost as much as the checks.
+// their own would cost as much as the checks; the array's way is out of line (Pisz_przez_tablice).
+// A writer that composes its text in place itself (the formats' line writer) takes the same steps
+// one by one: Bufor_wprost, Miejsce_na, then Dopisane_wprost, or Pisz_przez_tablice without room.
 #pragma once
 
 #include <climits>
@@ -105,23 +107,14 @@ template <class Wypelnij>
     return true;
 }
 
-// The common way in two halves, for a writer that composes its text in place itself: the room
-// for `dlugosc` characters straight in the stream's buffer, when it is a B, the stream may be
-// passed by and the buffer has or makes that room; null otherwise (the writer then goes another
-// way, such as Pisz_przez_tablice).
+// The common way for a writer that composes its text in place itself, once it has the room of
+// the stream's buffer (Bufor_wprost, then Miejsce_na): adds the characters written there, from
+// cel up to koniec, and when `koniec_wiersza` flushes the stream (a failed flush makes it bad).
 template <class B>
-[[gnu::always_inline]] inline char* Miejsce_wprost(std::ostream& a, std::size_t dlugosc) {
-    B* bufor = Bufor_wprost<B>(a);
-    return bufor != nullptr ? bufor->Miejsce_na(dlugosc) : nullptr;
-}
-// Then adds the characters written into the room that Miejsce_wprost gave, from cel up to koniec,
-// and when `koniec_wiersza` flushes the stream (a failed flush makes it bad).
-template <class B>
-[[gnu::always_inline]] inline void Dopisane_wprost(std::ostream& a, const char* cel, const char* koniec,
+[[gnu::always_inline]] inline void Dopisane_wprost(std::ostream& a, B& bufor, const char* cel, const char* koniec,
                                                    bool koniec_wiersza) {
-    B* bufor = static_cast<B*>(a.rdbuf());
-    bufor->Dopisane(static_cast<std::size_t>(koniec - cel));
-    if (koniec_wiersza && bufor->pubsync() == -1) {
+    bufor.Dopisane(static_cast<std::size_t>(koniec - cel));
+    if (koniec_wiersza && bufor.pubsync() == -1) {
         a.setstate(std::ios_base::badbit);
     }
 }
@@ -136,9 +129,11 @@ template <class B>
 template <class B, class Wypelnij>
 [[gnu::always_inline]] inline bool Pisz_w_miejscu(std::ostream& a, std::size_t dlugosc, bool koniec_wiersza,
                                                   Wypelnij wypelnij) {
-    if (char* cel = Miejsce_wprost<B>(a, dlugosc)) {
-        Dopisane_wprost<B>(a, cel, wypelnij(cel), koniec_wiersza);
-        return true;
+    if (B* bufor = Bufor_wprost<B>(a)) {
+        if (char* cel = bufor->Miejsce_na(dlugosc)) {
+            Dopisane_wprost(a, *bufor, cel, wypelnij(cel), koniec_wiersza);
+            return true;
+        }
     }
     return Pisz_przez_tablice(a, dlugosc, koniec_wiersza, wypelnij);
 }
