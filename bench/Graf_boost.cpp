@@ -11,6 +11,8 @@ namespace graf_boost {
 
 // The fields of each struct, in the order of the library's formats. A link is a pointer: the
 // archive writes its object in full the first time it meets it and a reference afterwards.
+// (Kept out of formatting, which takes the archive's operator & for a reference.)
+// clang-format off
 template <class Archiwum>
 void serialize(Archiwum& a, Tytul& t, unsigned) {
     a & t.nazwa & t.autor & t.ISBN;
@@ -40,6 +42,7 @@ template <class Archiwum>
 void serialize(Archiwum& a, Rejestry& r, unsigned) {
     a & r.zasoby & r.pozycje & r.klienci & r.wypozyczenia & r.rezerwacje;
 }
+// clang-format on
 
 namespace {
 
