@@ -35,22 +35,24 @@ bool Bialy(char znak) { return znak == ' ' || (znak >= '\t' && znak <= '\r'); }
 // A piece of a line, copied into its place.
 char* Dopisz(char* cel, std::string_view kawalek) { return std::copy(kawalek.begin(), kawalek.end(), cel); }
 
-// Writes the pieces (up to four: a tag's "<", its name, its ">" and a value) one after the other
-// and, when `wiersz`, the end of line: a newline and a flush of the stream, as std::endl gives
-// them. The line goes into the stream in one piece (Pisz_w_miejscu), straight into the room of
-// the text of a save that the stream writes into when the stream may be passed by (a flush of
-// that text does nothing); a line too long to be put together in one piece goes in piece by piece.
-void Pisz(std::ostream& plik_wy, bool wiersz, std::string_view a, std::string_view b = {}, std::string_view c = {},
-          std::string_view d = {}) {
+// The pieces and, when `wiersz`, a newline, copied one after the other from cel on; one past the
+// last character.
+[[gnu::always_inline]] inline char* Zloz(char* cel, bool wiersz, std::string_view a, std::string_view b,
+                                         std::string_view c, std::string_view d) {
+    char* koniec = Dopisz(Dopisz(Dopisz(Dopisz(cel, a), b), c), d);
+    if (wiersz) {
+        *koniec++ = '\n';
+    }
+    return koniec;
+}
+
+// Pisz when the line does not go straight into the room of the text of a save: put together in
+// one piece (Pisz_przez_tablice), or, when it is too long for that, piece by piece through the
+// stream. Kept out of line, as it is rarely taken.
+[[gnu::noinline]] void Pisz_inaczej(std::ostream& plik_wy, bool wiersz, std::string_view a, std::string_view b,
+                                    std::string_view c, std::string_view d) {
     const std::size_t dlugosc = a.size() + b.size() + c.size() + d.size() + (wiersz ? 1 : 0);
-    const bool w_jednym = Pisz_w_miejscu<Tekst_do_zapisu>(plik_wy, dlugosc, wiersz, [&](char* cel) {
-        char* koniec = Dopisz(Dopisz(Dopisz(Dopisz(cel, a), b), c), d);
-        if (wiersz) {
-            *koniec++ = '\n';
-        }
-        return koniec;
-    });
-    if (w_jednym) {
+    if (Pisz_przez_tablice(plik_wy, dlugosc, wiersz, [&](char* cel) { return Zloz(cel, wiersz, a, b, c, d); })) {
         return;
     }
     for (const std::string_view kawalek : {a, b, c, d}) {
@@ -59,6 +61,24 @@ void Pisz(std::ostream& plik_wy, bool wiersz, std::string_view a, std::string_vi
     if (wiersz) {
         plik_wy << std::endl;
     }
+}
+
+// Writes the pieces (up to four: a tag's "<", its name, its ">" and a value) one after the other
+// and, when `wiersz`, the end of line: a newline and a flush of the stream, as std::endl gives
+// them. The line goes into the stream in one piece, straight into the room of the text of a save
+// that the stream writes into when the stream may be passed by (Bufor_wprost; a flush of that
+// text does nothing); a line too long to be put together in one piece goes in piece by piece.
+// Inlined into each writer, so that the pieces it gives as literals are copied at a known length.
+[[gnu::always_inline]] inline void Pisz(std::ostream& plik_wy, bool wiersz, std::string_view a, std::string_view b = {},
+                                        std::string_view c = {}, std::string_view d = {}) {
+    const std::size_t dlugosc = a.size() + b.size() + c.size() + d.size() + (wiersz ? 1 : 0);
+    if (Tekst_do_zapisu* zapis = Bufor_wprost<Tekst_do_zapisu>(plik_wy)) {
+        if (char* cel = zapis->Miejsce_na(dlugosc)) {
+            Dopisane_wprost(plik_wy, *zapis, cel, Zloz(cel, wiersz, a, b, c, d), wiersz);
+            return;
+        }
+    }
+    Pisz_inaczej(plik_wy, wiersz, a, b, c, d);
 }
 
 }  // namespace
@@ -120,27 +140,46 @@ namespace {
 // Room for a 16-bit number in decimal.
 using Cyfry = char[8];
 
+// The most characters a 16-bit number takes in decimal ("-32768").
+constexpr std::size_t DL_LICZBY = 6;
+
 // The number in decimal in `cyfry`, as a piece of a line.
 std::string_view Dziesietnie(std::int16_t liczba, Cyfry& cyfry) {
     const auto wynik = std::to_chars(cyfry, cyfry + sizeof cyfry, liczba);
     return {cyfry, static_cast<std::size_t>(wynik.ptr - cyfry)};
 }
 
+// Writes the pieces a, b and c, the number in decimal and the end of line, as Pisz writes a line.
+// The digits go straight into their place in the line: the room asked for is that of the longest
+// number, and only the characters written are added.
+[[gnu::always_inline]] inline void Pisz_wiersz_liczby(std::ostream& plik_wy, std::string_view a, std::string_view b,
+                                                      std::string_view c, std::int16_t liczba) {
+    const std::size_t dlugosc = a.size() + b.size() + c.size() + DL_LICZBY + 1;
+    if (Tekst_do_zapisu* zapis = Bufor_wprost<Tekst_do_zapisu>(plik_wy)) {
+        if (char* cel = zapis->Miejsce_na(dlugosc)) {
+            char* const cyfry = Zloz(cel, false, a, b, c, {});
+            char* koniec = std::to_chars(cyfry, cyfry + DL_LICZBY, liczba).ptr;
+            *koniec++ = '\n';
+            Dopisane_wprost(plik_wy, *zapis, cel, koniec, true);
+            return;
+        }
+    }
+    Cyfry cyfry;
+    Pisz_inaczej(plik_wy, true, a, b, c, Dziesietnie(liczba, cyfry));
+}
+
 }  // namespace
 
 void Format_obiektow::Pisz_naglowek_liczby(std::ostream& plik_wy, std::string_view etykieta, std::int16_t liczba) {
-    Cyfry cyfry;
-    Pisz(plik_wy, true, "<", etykieta, ">", Dziesietnie(liczba, cyfry));
+    Pisz_wiersz_liczby(plik_wy, "<", etykieta, ">", liczba);
 }
 
 void Format_obiektow::Zachowaj_ID(std::ostream& plik_wy, std::int16_t obiekt_ID) {
-    Cyfry cyfry;
-    Pisz(plik_wy, true, "<", "id", ">", Dziesietnie(obiekt_ID, cyfry));
+    Pisz_wiersz_liczby(plik_wy, "<", "id", ">", obiekt_ID);
 }
 
 void Format_obiektow::Zachowaj_pierwsza_liczbe(std::ostream& plik_wy, std::int16_t liczba) {
-    Cyfry cyfry;
-    Pisz(plik_wy, true, "<", Dziesietnie(liczba, cyfry));
+    Pisz_wiersz_liczby(plik_wy, "<", {}, {}, liczba);
 }
 
 void Format_obiektow::Zachowaj_poczatek_def(std::ostream& plik_wy) { Pisz(plik_wy, true, "<", "Definicja_obiektu", ">"); }

@@ -13,7 +13,9 @@
 // composes the text in an array of its own and writes it through the buffer in one piece (Wstaw).
 // Either way the stream ends in the state that writing the text through the stream gives. The
 // checks are forced inline: they run for every line the programs print or save, and a call of
-// their own would cost as much as the checks.
+// their own would cost as much as the checks; the array's way is out of line (Pisz_przez_tablice).
+// A writer that composes its text in place itself (the formats' line writer) takes the same steps
+// one by one: Bufor_wprost, Miejsce_na, then Dopisane_wprost, or Pisz_przez_tablice without room.
 #pragma once
 
 #include <climits>
@@ -89,6 +91,34 @@ void Wstaw(std::ostream& a, const char* tekst, std::size_t dlugosc, bool koniec_
 // The longest text that Pisz_w_miejscu composes in an array of its own.
 inline constexpr std::size_t DL_WIERSZA = 256;
 
+// Pisz_w_miejscu's way when the text does not go straight into a buffer's room: composed in an
+// array of DL_WIERSZA characters and written with Wstaw; false, with nothing written, when
+// `dlugosc` is more than that array holds. Kept out of line, so that the writers' common way
+// stays short where it is inlined; wypelnij is taken by value, so that a writer's own copy of it
+// (and what it holds by value) never escapes the common way.
+template <class Wypelnij>
+[[gnu::noinline]] bool Pisz_przez_tablice(std::ostream& a, std::size_t dlugosc, bool koniec_wiersza,
+                                          Wypelnij wypelnij) {
+    if (dlugosc > DL_WIERSZA) {
+        return false;
+    }
+    char wiersz[DL_WIERSZA];
+    Wstaw(a, wiersz, static_cast<std::size_t>(wypelnij(wiersz) - wiersz), koniec_wiersza);
+    return true;
+}
+
+// The common way for a writer that composes its text in place itself, once it has the room of
+// the stream's buffer (Bufor_wprost, then Miejsce_na): adds the characters written there, from
+// cel up to koniec, and when `koniec_wiersza` flushes the stream (a failed flush makes it bad).
+template <class B>
+[[gnu::always_inline]] inline void Dopisane_wprost(std::ostream& a, B& bufor, const char* cel, const char* koniec,
+                                                   bool koniec_wiersza) {
+    bufor.Dopisane(static_cast<std::size_t>(koniec - cel));
+    if (koniec_wiersza && bufor.pubsync() == -1) {
+        a.setstate(std::ios_base::badbit);
+    }
+}
+
 // Writes the characters that wypelnij(cel) puts at cel, at most `dlugosc` of them, and returns
 // one past the last (a piece of a line, or a whole line ending with its newline when
 // `koniec_wiersza`, which then flushes the stream), as Wstaw writes them: straight into the room
@@ -101,17 +131,9 @@ template <class B, class Wypelnij>
                                                   Wypelnij wypelnij) {
     if (B* bufor = Bufor_wprost<B>(a)) {
         if (char* cel = bufor->Miejsce_na(dlugosc)) {
-            bufor->Dopisane(static_cast<std::size_t>(wypelnij(cel) - cel));
-            if (koniec_wiersza && bufor->pubsync() == -1) {
-                a.setstate(std::ios_base::badbit);
-            }
+            Dopisane_wprost(a, *bufor, cel, wypelnij(cel), koniec_wiersza);
             return true;
         }
     }
-    if (dlugosc > DL_WIERSZA) {
-        return false;
-    }
-    char wiersz[DL_WIERSZA];
-    Wstaw(a, wiersz, static_cast<std::size_t>(wypelnij(wiersz) - wiersz), koniec_wiersza);
-    return true;
+    return Pisz_przez_tablice(a, dlugosc, koniec_wiersza, wypelnij);
 }
