@@ -36,15 +36,17 @@ void Rejestry_pomiarowe::Zbuduj() {
     for (int i = 0; i < KLIENCI; ++i) {
         std::snprintf(a, sizeof a, "Nazwisko%d", i);
         std::snprintf(b, sizeof b, "Ulica%d", i);
-        klienci.Wstaw_nowy(new TDane_klienta(static_cast<std::int16_t>(i + 1), a, b, "Miasto", "00-950", &wypozyczenia,
-                                             &rezerwacje),
-                           klienci.Podaj_ile());
+        klienci.Wstaw_nowy(
+            new TDane_klienta(static_cast<std::int16_t>(i + 1), a, b, "Miasto", "00-950", &wypozyczenia, &rezerwacje),
+            klienci.Podaj_ile());
     }
     for (int i = 0; i < WYPOZYCZENIA; ++i) {
-        klienci.Element(static_cast<std::int16_t>(i % KLIENCI))->Dodaj_wypozyczenie(pozycje.Element(static_cast<std::int16_t>(i)));
+        klienci.Element(static_cast<std::int16_t>(i % KLIENCI))
+            ->Dodaj_wypozyczenie(pozycje.Element(static_cast<std::int16_t>(i)));
     }
     for (int i = 0; i < REZERWACJE; ++i) {
-        klienci.Element(static_cast<std::int16_t>(KLIENCI - 1 - i))->Dodaj_rezerwacje(zasoby.Element(static_cast<std::int16_t>(i)));
+        klienci.Element(static_cast<std::int16_t>(KLIENCI - 1 - i))
+            ->Dodaj_rezerwacje(zasoby.Element(static_cast<std::int16_t>(i)));
     }
 }
 

@@ -32,7 +32,10 @@ struct Rejestry_pomiarowe {
     void Zbuduj();
     // The registers as the library's class map takes them.
     Mapa_bibl::Rejestry Podaj() {
-        return {.zasoby = zasoby, .pozycje = pozycje, .klienci = klienci, .wypozyczenia = wypozyczenia,
+        return {.zasoby = zasoby,
+                .pozycje = pozycje,
+                .klienci = klienci,
+                .wypozyczenia = wypozyczenia,
                 .rezerwacje = rezerwacje};
     }
     // Registers the five registers (and so every element) in the order the programs use.

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include "wzorzec.h"
+
+/* The floor's own steps, which read the recorded ones above. */
 #include "podloga_trwalosc.h"
 #include "podloga_wywolania.h"
 

@@ -20,6 +20,8 @@
 #include <string_view>
 
 #include "wzorzec.h"
+
+/* The floor's own steps, which read the recorded ones above. */
 #include "podloga_trwalosc.h"
 #include "podloga_wywolania.h"
 

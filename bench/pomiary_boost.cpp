@@ -45,7 +45,8 @@ Zapisany_graf& Graf() {
 }
 
 void Ustaw_bajty(benchmark::State& stan) {
-    stan.SetBytesProcessed(static_cast<std::int64_t>(stan.iterations()) * static_cast<std::int64_t>(Graf().tekst.size()));
+    stan.SetBytesProcessed(static_cast<std::int64_t>(stan.iterations()) *
+                           static_cast<std::int64_t>(Graf().tekst.size()));
 }
 
 void Zapisz_plik_boost(benchmark::State& stan) {

@@ -36,8 +36,8 @@ struct Egzemplarze {
 };
 
 void Na_operacje(benchmark::State& stan, double operacji_na_iteracje) {
-    stan.counters["na_operacje"] =
-        benchmark::Counter(operacji_na_iteracje, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    stan.counters["na_operacje"] = benchmark::Counter(
+        operacji_na_iteracje, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Fills an empty collection with n elements, each inserted at the front by the two steps of

@@ -85,13 +85,11 @@ Graf_pomiarowy* Graf(benchmark::State& stan) {
 
 // The time per object of the graph, beside the time of the whole run.
 void Na_obiekt(benchmark::State& stan, const Graf_pomiarowy& g) {
-    stan.counters["na_obiekt"] = benchmark::Counter(static_cast<double>(g.obiekty),
-                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    stan.counters["na_obiekt"] = benchmark::Counter(
+        static_cast<double>(g.obiekty), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void Rozmiary(benchmark::internal::Benchmark* b) {
-    b->Arg(1000)->Arg(4000)->Arg(32000)->Unit(benchmark::kMicrosecond);
-}
+void Rozmiary(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(4000)->Arg(32000)->Unit(benchmark::kMicrosecond); }
 
 // Saves through `zapisz` every iteration; a failed save ends the benchmark.
 template <class Zapis>

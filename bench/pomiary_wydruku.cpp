@@ -96,8 +96,9 @@ void Wypisz(benchmark::State& stan, std::ostream& wy) {
         wy << r.Rejestr() << std::endl;
     }
     stan.SetBytesProcessed(static_cast<std::int64_t>(stan.iterations()) * licznik.ile);
-    stan.counters["na_element"] = benchmark::Counter(static_cast<double>(stan.range(0)),
-                                                     benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    stan.counters["na_element"] =
+        benchmark::Counter(static_cast<double>(stan.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 template <class Rejestr>
@@ -114,8 +115,17 @@ void Wypisz_dev_null(benchmark::State& stan) {
 }
 
 BENCHMARK(Wypisz_pusty<Rejestr_pozycji>)->Name("Wypisz_pozycje_pusty")->Apply(Rozmiary)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Wypisz_dev_null<Rejestr_pozycji>)->Name("Wypisz_pozycje_dev_null")->Apply(Rozmiary)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Wypisz_pusty<Rejestr_klientow>)->Name("Wypisz_klientow_pusty")->Apply(Rozmiary)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Wypisz_dev_null<Rejestr_klientow>)->Name("Wypisz_klientow_dev_null")->Apply(Rozmiary)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Wypisz_dev_null<Rejestr_pozycji>)
+    ->Name("Wypisz_pozycje_dev_null")
+    ->Apply(Rozmiary)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Wypisz_pusty<Rejestr_klientow>)
+    ->Name("Wypisz_klientow_pusty")
+    ->Apply(Rozmiary)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Wypisz_dev_null<Rejestr_klientow>)
+    ->Name("Wypisz_klientow_dev_null")
+    ->Apply(Rozmiary)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

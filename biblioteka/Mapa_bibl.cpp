@@ -62,7 +62,8 @@ void Mapa_bibl::Odtworz_obiekt(std::int16_t ID_obiektu, std::int16_t kod_klasy, 
                    [&] { return new (std::nothrow) TDane_klienta(&rejestry.wypozyczenia, &rejestry.rezerwacje); });
             break;
         case TWypozyczenie::KOD_KLASY:
-            umiesc(rejestry.wypozyczenia, liczniki.w, [] { return new (std::nothrow) TWypozyczenie(nullptr, nullptr); });
+            umiesc(rejestry.wypozyczenia, liczniki.w,
+                   [] { return new (std::nothrow) TWypozyczenie(nullptr, nullptr); });
             break;
         case TRezerwacja::KOD_KLASY:
             umiesc(rejestry.rezerwacje, liczniki.r, [] { return new (std::nothrow) TRezerwacja(nullptr, nullptr); });

@@ -29,8 +29,7 @@ void TDane_klienta::Podaj_dane_klienta(std::int16_t& n, char (&a)[DL_TEKSTU], ch
     n = numer;
 }
 
-void TDane_klienta::Nadaj_dane_klienta(std::int16_t n, const char* a, const char* b, const char* c,
-                                       const char* d) {
+void TDane_klienta::Nadaj_dane_klienta(std::int16_t n, const char* a, const char* b, const char* c, const char* d) {
     Kopiuj_tekst(nazwisko, a);
     Kopiuj_tekst(adres, b);
     Kopiuj_tekst(miasto, c);
@@ -53,8 +52,7 @@ void TDane_klienta::Usun_wypozyczenie(std::int16_t _numer) {
         return;
     }
     std::int16_t ktory = 0;
-    const TWypozyczenie* wypozyczenie =
-        wypozyczenia->TKol1<TWypozyczenie>::Szukaj(Szukaj_wg_Pozycji, ktory, &_numer);
+    const TWypozyczenie* wypozyczenie = wypozyczenia->TKol1<TWypozyczenie>::Szukaj(Szukaj_wg_Pozycji, ktory, &_numer);
     if (wypozyczenie == nullptr || wypozyczenie->Podaj_klienta() != this) {
         return;
     }

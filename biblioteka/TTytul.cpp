@@ -8,8 +8,7 @@
 #include "biblioteka/Znak.h"
 #include "konsola/Wiersz.h"
 
-TTytul::TTytul(const char* a, const char* b, const char* c, TKol1<TPozycja>* _pozycje,
-               TKol1<TRezerwacja>* _rezerwacje)
+TTytul::TTytul(const char* a, const char* b, const char* c, TKol1<TPozycja>* _pozycje, TKol1<TRezerwacja>* _rezerwacje)
     : pozycje(_pozycje), rezerwacje(_rezerwacje) {
     Kopiuj_tekst(nazwa, a);
     Kopiuj_tekst(autor, b);

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
-inline std::int16_t Znak_roznicy(std::int16_t x, std::int16_t y) { return static_cast<std::int16_t>((x > y) - (x < y)); }
+inline std::int16_t Znak_roznicy(std::int16_t x, std::int16_t y) {
+    return static_cast<std::int16_t>((x > y) - (x < y));
+}
 
 inline std::int16_t Znak_porownania(const char* x, const char* y) {
     const int wynik = std::strcmp(x, y);

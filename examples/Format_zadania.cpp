@@ -4,7 +4,9 @@
 #include <istream>
 #include <ostream>
 
-void Format_zadania::Zachowaj_nazwe_klasy(std::ostream& plik_wy) { Zachowaj_naglowek(plik_wy, "Nazwa_klasy", "TZadanie"); }
+void Format_zadania::Zachowaj_nazwe_klasy(std::ostream& plik_wy) {
+    Zachowaj_naglowek(plik_wy, "Nazwa_klasy", "TZadanie");
+}
 
 void Format_zadania::Zachowaj_atrybuty(std::ostream& plik_wy) {
     plik_wy << '<';
@@ -18,7 +20,7 @@ void Format_zadania::Odtworz_atrybuty(std::istream& plik_we) {
     Odtworz_slowo(plik_we, nazwa);
     std::int16_t priorytet = pdc_obiekt->Podaj_priorytet();
     Odtworz_liczbe(plik_we, priorytet);  // a missing number keeps the priority
-    Pomin_znak(plik_we);  // the end of the last value's line
+    Pomin_znak(plik_we);                 // the end of the last value's line
     pdc_obiekt->Nadaj_nazwe(nazwa);
     pdc_obiekt->Nadaj_priorytet(priorytet);
 }

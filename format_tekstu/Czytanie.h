@@ -31,7 +31,8 @@ inline std::size_t Do_znaku(std::string_view tekst, char stop, std::size_t limit
         return 0;
     }
     const void* znaleziony = std::memchr(tekst.data(), stop, limit);
-    return znaleziony != nullptr ? static_cast<std::size_t>(static_cast<const char*>(znaleziony) - tekst.data()) : limit;
+    return znaleziony != nullptr ? static_cast<std::size_t>(static_cast<const char*>(znaleziony) - tekst.data())
+                                 : limit;
 }
 
 // Runs czytaj(std::string_view&), or czytaj(std::string_view&, Tekst_w_pamieci&) for a reader

@@ -25,9 +25,7 @@ public:
     void Odtworz(std::istream& plik_we, Tablica_obiektow* tablica_obiektow) override;
     // Binds the format to a PDC_Obiekt* converted to void*; an object of another class than
     // PDC_Typ (or null) leaves the format unbound.
-    void Nadaj_obiekt(void* _obiekt) override {
-        pdc_obiekt = Jako<PDC_Typ>(static_cast<PDC_Obiekt*>(_obiekt));
-    }
+    void Nadaj_obiekt(void* _obiekt) override { pdc_obiekt = Jako<PDC_Typ>(static_cast<PDC_Obiekt*>(_obiekt)); }
 
     // The object id line: "<Obiekt_ID><id>" and the bound object's id.
     void Zachowaj_obiekt_ID(std::ostream& plik_wy);
@@ -49,8 +47,8 @@ protected:
     // with the id read, resolved through the object table, or null for -1, for an id of no object,
     // for an object of another class (the last two noted as links dropped), and without a table.
     template <class Cel>
-    static Cel* Odtworz_powiazanie(std::istream& plik_we, const char* etykieta,
-                                   Tablica_obiektow* tablica_obiektow, Cel* dotychczasowe);
+    static Cel* Odtworz_powiazanie(std::istream& plik_we, const char* etykieta, Tablica_obiektow* tablica_obiektow,
+                                   Cel* dotychczasowe);
 
     PDC_Typ* pdc_obiekt = nullptr;
 };
@@ -116,8 +114,7 @@ void Format_PDC_obiektow<PDC_Typ>::Zachowaj_powiazanie(std::ostream& plik_wy, co
 template <class PDC_Typ>
 template <class Cel>
 Cel* Format_PDC_obiektow<PDC_Typ>::Odtworz_powiazanie(std::istream& plik_we, const char* etykieta,
-                                                      Tablica_obiektow* tablica_obiektow,
-                                                      Cel* dotychczasowe) {
+                                                      Tablica_obiektow* tablica_obiektow, Cel* dotychczasowe) {
     if (Odtworz_etykiete(plik_we, etykieta) == 0) {
         Odnotuj_brak(plik_we);
         return dotychczasowe;

@@ -6,7 +6,9 @@
 
 #include "kolekcje/TKol_baza.h"
 
-void Format_kolekcji::Zachowaj_nazwe_klasy(std::ostream& plik_wy) { Zachowaj_naglowek(plik_wy, "Nazwa_klasy", "TKol1"); }
+void Format_kolekcji::Zachowaj_nazwe_klasy(std::ostream& plik_wy) {
+    Zachowaj_naglowek(plik_wy, "Nazwa_klasy", "TKol1");
+}
 
 void Format_kolekcji::Zachowaj_atrybuty(std::ostream& plik_wy) {
     // An object that is no collection (a class map that gives this format to another class) has

@@ -207,7 +207,9 @@ public:
 
 private:
     // A text as a piece of a line: a null text is written as an empty one.
-    static std::string_view Kawalek(const char* tekst) { return tekst != nullptr ? std::string_view(tekst) : std::string_view(); }
+    static std::string_view Kawalek(const char* tekst) {
+        return tekst != nullptr ? std::string_view(tekst) : std::string_view();
+    }
     // Why a header line "<etykieta>nazwa" would not read back, or null when it would.
     static constexpr const char* Powod_naglowka(std::string_view etykieta, std::string_view nazwa) {
         if (!Czytelna_etykieta(etykieta)) {

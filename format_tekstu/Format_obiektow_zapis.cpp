@@ -99,8 +99,9 @@ bool Format_obiektow::Linia_struktury_w_wierszu(std::ostream& plik_wy, std::stri
     if (const Tekst_do_zapisu* zapis = Tekst_do_zapisu::Z_bufora(plik_wy.rdbuf())) {
         poczatek = zapis->Wiersz();
     }
-    for (const std::string_view linia : {std::string_view("<Definicja_obiektu>"), std::string_view("<\\Definicja_obiektu>"),
-                                         std::string_view("<\\Tablica_obiektow>")}) {
+    for (const std::string_view linia :
+         {std::string_view("<Definicja_obiektu>"), std::string_view("<\\Definicja_obiektu>"),
+          std::string_view("<\\Tablica_obiektow>")}) {
         if (linia.size() == poczatek.size() + tekst.size() && linia.substr(0, poczatek.size()) == poczatek &&
             linia.substr(poczatek.size()) == tekst) {
             return true;
@@ -182,9 +183,13 @@ void Format_obiektow::Zachowaj_pierwsza_liczbe(std::ostream& plik_wy, std::int16
     Pisz_wiersz_liczby(plik_wy, "<", {}, {}, liczba);
 }
 
-void Format_obiektow::Zachowaj_poczatek_def(std::ostream& plik_wy) { Pisz(plik_wy, true, "<", "Definicja_obiektu", ">"); }
+void Format_obiektow::Zachowaj_poczatek_def(std::ostream& plik_wy) {
+    Pisz(plik_wy, true, "<", "Definicja_obiektu", ">");
+}
 
-void Format_obiektow::Zachowaj_koniec_def(std::ostream& plik_wy) { Pisz(plik_wy, true, "<", "\\Definicja_obiektu", ">"); }
+void Format_obiektow::Zachowaj_koniec_def(std::ostream& plik_wy) {
+    Pisz(plik_wy, true, "<", "\\Definicja_obiektu", ">");
+}
 
 void Format_obiektow::Zachowaj_koniec_tablicy_obiektow(std::ostream& plik_wy) {
     Pisz(plik_wy, true, "<", "\\Tablica_obiektow", ">");

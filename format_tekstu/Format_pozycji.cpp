@@ -7,7 +7,9 @@
 #include "biblioteka/TTytul.h"
 #include "biblioteka/TWypozyczenie.h"
 
-void Format_pozycji::Zachowaj_nazwe_klasy(std::ostream& plik_wy) { Zachowaj_naglowek(plik_wy, "Nazwa_klasy", "TPozycja"); }
+void Format_pozycji::Zachowaj_nazwe_klasy(std::ostream& plik_wy) {
+    Zachowaj_naglowek(plik_wy, "Nazwa_klasy", "TPozycja");
+}
 
 void Format_pozycji::Zachowaj_atrybuty(std::ostream& plik_wy) {
     Zachowaj_pierwsza_liczbe(plik_wy, pdc_obiekt->Podaj_Numer());

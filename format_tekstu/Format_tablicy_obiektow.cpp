@@ -85,7 +85,8 @@ public:
             const std::size_t nastepna = do_ < tekst.size() ? do_ + 1 : do_;
             const std::string_view linia = tekst.substr(od, nastepna - od);
             if (!Linia(linia, od)) {
-                od = czytanie::Przed_etykieta(linia, "\\Tablica_obiektow") ? nastepna : od;  // the section's end is read
+                od =
+                    czytanie::Przed_etykieta(linia, "\\Tablica_obiektow") ? nastepna : od;  // the section's end is read
                 break;
             }
             od = nastepna;
@@ -129,18 +130,21 @@ private:
                 break;
             case '\\':
                 if (czytanie::Przed_etykieta(linia, "\\Tablica_obiektow") ||
-                    Granice_definicji::Linia_jest(linia, 0, Granice_definicji::Koniec_linii(linia, 0), "<\\Definicja_obiektu>")) {
+                    Granice_definicji::Linia_jest(linia, 0, Granice_definicji::Koniec_linii(linia, 0),
+                                                  "<\\Definicja_obiektu>")) {
                     return false;
                 }
                 break;
             case 'D':
-                if (Granice_definicji::Linia_jest(linia, 0, Granice_definicji::Koniec_linii(linia, 0), "<Definicja_obiektu>")) {
+                if (Granice_definicji::Linia_jest(linia, 0, Granice_definicji::Koniec_linii(linia, 0),
+                                                  "<Definicja_obiektu>")) {
                     return false;
                 }
                 break;
             case 'N':
             case 'T':
-                if (czytanie::Przed_etykieta(linia, "Nazwa_klasy") || czytanie::Przed_etykieta(linia, "Tablica_obiektow")) {
+                if (czytanie::Przed_etykieta(linia, "Nazwa_klasy") ||
+                    czytanie::Przed_etykieta(linia, "Tablica_obiektow")) {
                     return true;  // the class name line and the section's begin line
                 }
                 break;

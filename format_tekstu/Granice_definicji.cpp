@@ -23,7 +23,8 @@ bool Cala_linia(std::string_view tekst, std::size_t od, const char (&wzor)[N]) {
     if (za > tekst.size() || std::memcmp(tekst.data() + od, wzor, N - 1) != 0) {
         return false;
     }
-    return za == tekst.size() || tekst[za] == '\n' || (tekst[za] == '\r' && (za + 1 == tekst.size() || tekst[za + 1] == '\n'));
+    return za == tekst.size() || tekst[za] == '\n' ||
+           (tekst[za] == '\r' && (za + 1 == tekst.size() || tekst[za + 1] == '\n'));
 }
 
 // The start of the line after a begin or end line (`wzor`) that starts at `od`.

@@ -16,14 +16,14 @@
 #include <string_view>
 
 struct Granice_definicji {
-    std::size_t poczatek = 0;  // the first line, taken as the begin line
-    std::size_t tresc = 0;     // what follows the begin line and the doubled ones
-    std::size_t koniec = 0;    // the end of what the format reads: the end line, or the next begin line
-    std::size_t za = 0;        // where the next definition is looked for: after the end line, or koniec
-    std::int32_t linie_przed = 0;      // lines skipped before the first line
-    std::int32_t zdublowane = 0;       // begin lines skipped after it
-    bool pierwsza_poczatkiem = true;   // the first line is a begin line
-    bool z_koncem = false;             // the definition ends at its end line
+    std::size_t poczatek = 0;         // the first line, taken as the begin line
+    std::size_t tresc = 0;            // what follows the begin line and the doubled ones
+    std::size_t koniec = 0;           // the end of what the format reads: the end line, or the next begin line
+    std::size_t za = 0;               // where the next definition is looked for: after the end line, or koniec
+    std::int32_t linie_przed = 0;     // lines skipped before the first line
+    std::int32_t zdublowane = 0;      // begin lines skipped after it
+    bool pierwsza_poczatkiem = true;  // the first line is a begin line
+    bool z_koncem = false;            // the definition ends at its end line
 
     // The bounds of the definition that `tekst` (which starts at a line start) begins with; for an
     // empty text, all zero.

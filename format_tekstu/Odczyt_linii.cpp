@@ -104,7 +104,9 @@ bool Znak(std::string_view& tekst) {
     return true;
 }
 
-void Linia(std::string_view& tekst) { tekst.remove_prefix(std::min(Do_znaku(tekst, '\n', tekst.size()) + 1, tekst.size())); }
+void Linia(std::string_view& tekst) {
+    tekst.remove_prefix(std::min(Do_znaku(tekst, '\n', tekst.size()) + 1, tekst.size()));
+}
 
 }  // namespace czytanie
 
@@ -185,9 +187,13 @@ void Linia_definicji(std::istream& plik_we, std::string_view etykieta, bool pocz
 
 }  // namespace
 
-void Format_obiektow::Odtworz_poczatek_def(std::istream& plik_we) { Linia_definicji(plik_we, "Definicja_obiektu", true); }
+void Format_obiektow::Odtworz_poczatek_def(std::istream& plik_we) {
+    Linia_definicji(plik_we, "Definicja_obiektu", true);
+}
 
-void Format_obiektow::Odtworz_koniec_def(std::istream& plik_we) { Linia_definicji(plik_we, "\\Definicja_obiektu", false); }
+void Format_obiektow::Odtworz_koniec_def(std::istream& plik_we) {
+    Linia_definicji(plik_we, "\\Definicja_obiektu", false);
+}
 
 namespace {
 
@@ -221,7 +227,9 @@ std::unique_ptr<char[]> Format_obiektow::Odtworz_nazwe_klasy(std::istream& plik_
     return nazwa;
 }
 
-void Format_obiektow::Odtworz_nazwe_klasy(std::istream& plik_we, char (&nazwa)[DL_NAZWY]) { Czytaj_nazwe_klasy(plik_we, nazwa); }
+void Format_obiektow::Odtworz_nazwe_klasy(std::istream& plik_we, char (&nazwa)[DL_NAZWY]) {
+    Czytaj_nazwe_klasy(plik_we, nazwa);
+}
 
 void Format_obiektow::Pomin_nazwe_klasy(std::istream& plik_we) { Czytaj_nazwe_klasy(plik_we, nullptr); }
 

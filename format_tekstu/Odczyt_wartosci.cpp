@@ -73,7 +73,8 @@ bool Liczba(std::string_view& tekst, std::int16_t& wartosc) {
     long liczba = 0;
     for (; i < tekst.size() && Cyfra(tekst[i]); ++i) {
         if (liczba <= INT16_MAX + 1L) {
-            liczba = liczba * 10 + (tekst[i] - '0');  // held just above the range: every later digit is read all the same
+            liczba =
+                liczba * 10 + (tekst[i] - '0');  // held just above the range: every later digit is read all the same
         }
     }
     tekst.remove_prefix(i);
@@ -138,4 +139,3 @@ void Format_obiektow::Odtworz_slowo(std::istream& plik_we, char* tekst, std::siz
     }
     czytanie::Na_widoku(plik_we, [&](std::string_view& reszta) { return czytanie::Slowo(reszta, tekst, rozmiar); });
 }
-

@@ -10,7 +10,6 @@ namespace konsola {
 // A key wait: a function that returns once the user has pressed a key (or a test's stand-in).
 using Czekanie = void (*)();
 
-
 // Clears the screen: writes an escape sequence only when standard output is a terminal that can
 // clear (TERM set, not empty and not "dumb"), so redirected output stays plain text and a dumb
 // terminal shows no stray sequence.

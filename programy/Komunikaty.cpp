@@ -156,7 +156,8 @@ int Wczytaj_zglaszajac(Tablica_obiektow& tablica, const char* program, const cha
         return 0;
     }
     const Ustalenia_odczytu& ustalenia = tablica.Podaj_ustalenia();
-    const std::int16_t pokazane = ustalenia.Podaj_ile() < POKAZANE_USTALENIA ? ustalenia.Podaj_ile() : POKAZANE_USTALENIA;
+    const std::int16_t pokazane =
+        ustalenia.Podaj_ile() < POKAZANE_USTALENIA ? ustalenia.Podaj_ile() : POKAZANE_USTALENIA;
     for (std::int16_t i = 0; i < pokazane; ++i) {
         Pisz_ustalenie(tablica, program, plik, *ustalenia.Podaj(i));
     }

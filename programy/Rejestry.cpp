@@ -16,5 +16,9 @@ void Wyczysc_rejestry() {
 }
 
 Mapa_bibl::Rejestry Podaj_rejestry() {
-    return {.zasoby = Zasoby, .pozycje = Pozycje, .klienci = Klienci, .wypozyczenia = Wypozyczenia, .rezerwacje = Rezerwacje};
+    return {.zasoby = Zasoby,
+            .pozycje = Pozycje,
+            .klienci = Klienci,
+            .wypozyczenia = Wypozyczenia,
+            .rezerwacje = Rezerwacje};
 }

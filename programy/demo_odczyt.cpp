@@ -15,4 +15,6 @@ const Opis_programu PROGRAM{"demo_odczyt",
 
 }  // namespace
 
-int main(int argc, char** argv) { return Uruchom_program(argc, argv, PROGRAM, [] { return Skrypt_odczytu(); }); }
+int main(int argc, char** argv) {
+    return Uruchom_program(argc, argv, PROGRAM, [] { return Skrypt_odczytu(); });
+}

@@ -100,7 +100,9 @@ void Tablica_obiektow::Nadaj_powod_systemu(int numer_bledu) {
     blad_systemu = numer_bledu;
 }
 
-std::int16_t Tablica_obiektow::Szukaj_ID(std::int16_t obiekt_ID) const { return Obiekt_ID(obiekt_ID) != nullptr ? 1 : 0; }
+std::int16_t Tablica_obiektow::Szukaj_ID(std::int16_t obiekt_ID) const {
+    return Obiekt_ID(obiekt_ID) != nullptr ? 1 : 0;
+}
 
 void* Tablica_obiektow::Obiekt_ID(std::int16_t obiekt_ID) const {
     // Ids are distinct among the entries, so the entry the index holds is the first with the id.
@@ -196,7 +198,7 @@ void Tablica_obiektow::Odtworz_wpis(std::int16_t ID_obiektu, std::int16_t kod_kl
         if (pominiete < INT32_MAX) {
             ++pominiete;
         }
-        const Rodzaj rodzaj = ID_obiektu == -1            ? Rodzaj::Brak_ID
+        const Rodzaj rodzaj = ID_obiektu == -1             ? Rodzaj::Brak_ID
                               : Szukaj_ID(ID_obiektu) == 1 ? Rodzaj::Powtorzony_ID
                               : ile >= pojemnosc           ? Rodzaj::Tablica_pelna
                                                            : Rodzaj::Nieznana_klasa;
@@ -266,7 +268,8 @@ void Tablica_obiektow::Czytaj_definicje(Tekst_w_pamieci& tekst, std::istream& pl
         Odnotuj(Rodzaj::Linie_pominiete, baza + g.poczatek, i, 1);  // taken as the begin line, not read
     }
     if (g.zdublowane > 0) {
-        Odnotuj(Rodzaj::Linie_pominiete, baza + Granice_definicji::Koniec_linii(reszta, g.poczatek) + 1, i, g.zdublowane);
+        Odnotuj(Rodzaj::Linie_pominiete, baza + Granice_definicji::Koniec_linii(reszta, g.poczatek) + 1, i,
+                g.zdublowane);
     }
     tekst.Nadaj_granice(baza + g.tresc, baza + g.koniec);
     tekst.Zeruj_braki();
@@ -319,7 +322,8 @@ void Tablica_obiektow::Odnotuj(Rodzaj rodzaj, std::size_t pozycja, std::int16_t 
     if (i >= 0 && i < ile) {
         Odnotuj_wpis(rodzaj, pozycja, wpis_obiektu[i], obiekty[i]->Podaj_kod_klasy(), id_obiektow[i], ile_);
     } else if (i == -1) {
-        Odnotuj_wpis(rodzaj, pozycja, 0, mapa_klas != nullptr ? mapa_klas->Kod_klasy_tablicy() : std::int16_t{0}, -1, ile_);
+        Odnotuj_wpis(rodzaj, pozycja, 0, mapa_klas != nullptr ? mapa_klas->Kod_klasy_tablicy() : std::int16_t{0}, -1,
+                     ile_);
     } else {
         Odnotuj_wpis(rodzaj, pozycja, 0, -1, -1, ile_);
     }

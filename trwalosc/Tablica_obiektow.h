@@ -154,8 +154,8 @@ private:
     // on the line of the position `pozycja` of the text being loaded.
     void Odnotuj(Ustalenia_odczytu::Rodzaj rodzaj, std::size_t pozycja, std::int16_t i, std::int32_t ile = 0);
     // The same for an entry given by its place, class code and id.
-    void Odnotuj_wpis(Ustalenia_odczytu::Rodzaj rodzaj, std::size_t pozycja, std::int32_t wpis,
-                      std::int16_t kod_klasy, std::int16_t obiekt_ID, std::int32_t ile = 0);
+    void Odnotuj_wpis(Ustalenia_odczytu::Rodzaj rodzaj, std::size_t pozycja, std::int32_t wpis, std::int16_t kod_klasy,
+                      std::int16_t obiekt_ID, std::int32_t ile = 0);
 
     // True when the class map supplies the table's format and a format for every entry.
     bool Ma_formaty() const;

@@ -65,7 +65,8 @@ bool Tekst_w_pamieci::Wczytaj(std::streambuf& bufor) {
 void Tekst_w_pamieci::Na_kopii(std::streambuf* bufor, void (*czytaj)(Tekst_w_pamieci&, void*), void* dane) {
     Tekst_w_pamieci kopia;
     const pos_type zla_pozycja(off_type(-1));
-    const pos_type pozycja = bufor != nullptr ? bufor->pubseekoff(0, std::ios_base::cur, std::ios_base::in) : zla_pozycja;
+    const pos_type pozycja =
+        bufor != nullptr ? bufor->pubseekoff(0, std::ios_base::cur, std::ios_base::in) : zla_pozycja;
     if (pozycja == zla_pozycja || !kopia.Wczytaj(*bufor)) {
         if (bufor != nullptr && pozycja != zla_pozycja) {
             bufor->pubseekpos(pozycja, std::ios_base::in);

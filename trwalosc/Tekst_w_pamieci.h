@@ -42,7 +42,7 @@ public:
     // string's): only this class guarantees that its get area holds the whole rest of the input.
     static Tekst_w_pamieci* Z_bufora(std::streambuf* bufor) {
         return bufor != nullptr && typeid(*bufor) == typeid(Tekst_w_pamieci) ? static_cast<Tekst_w_pamieci*>(bufor)
-                                                                              : nullptr;
+                                                                             : nullptr;
     }
     // Runs czytaj(Tekst_w_pamieci&) on the text in memory that plik_we reads: its own buffer when
     // that is one, otherwise a copy of what is left in the buffer, after which the buffer is moved
@@ -55,8 +55,9 @@ public:
             return;
         }
         using Typ = std::remove_reference_t<Czytaj>;
-        Na_kopii(plik_we.rdbuf(), [](Tekst_w_pamieci& kopia, void* dane) { (*static_cast<Typ*>(dane))(kopia); },
-                 static_cast<void*>(&czytaj));
+        Na_kopii(
+            plik_we.rdbuf(), [](Tekst_w_pamieci& kopia, void* dane) { (*static_cast<Typ*>(dane))(kopia); },
+            static_cast<void*>(&czytaj));
     }
 
     // Everything not yet read, from the read position to the end of the text (or of the window).

@@ -59,10 +59,10 @@ private:
 
 // Where the file lives and what it is.
 struct Cel {
-    Deskryptor folder;             // the folder that holds the file's own name (opened as a path)
+    Deskryptor folder;              // the folder that holds the file's own name (opened as a path)
     char nazwa[NAME_MAX + 1] = {};  // that name
-    bool istnieje = false;         // the file exists; opis and plik describe it
-    bool utworzony = false;        // this save made the file, so a failure removes it again
+    bool istnieje = false;          // the file exists; opis and plik describe it
+    bool utworzony = false;         // this save made the file, so a failure removes it again
     struct stat opis {};
     Deskryptor plik;  // the file, open for writing
 };
@@ -215,7 +215,7 @@ bool Nazwa_tymczasowa(const char* nazwa, char (&tymczasowa)[NAME_MAX + 1]) {
     if (getrandom(losowe, sizeof losowe, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof losowe)) {
         // Without the kernel's random numbers: the process, the time and a count of the tries.
         static unsigned long long proby = 0;
-        timespec teraz {};
+        timespec teraz{};
         clock_gettime(CLOCK_REALTIME, &teraz);
         unsigned long long ziarno = static_cast<unsigned long long>(getpid()) ^
                                     static_cast<unsigned long long>(teraz.tv_nsec) ^
@@ -291,7 +291,8 @@ bool Kopiuj_atrybut(int plik, int tymczasowy, const char* nazwa) {
 // The extended attributes of the temporary file made those of the file, given the lengths of both
 // lists: each of the file's copied, each that the temporary file has and the file has not (an ACL
 // that a new file takes from its folder) removed. (Out of line: most files have none.)
-[[gnu::noinline]] bool Uzgodnij_atrybuty(int plik, ssize_t dlugosc_pliku, int tymczasowy, ssize_t dlugosc_tymczasowego) {
+[[gnu::noinline]] bool Uzgodnij_atrybuty(int plik, ssize_t dlugosc_pliku, int tymczasowy,
+                                         ssize_t dlugosc_tymczasowego) {
     std::unique_ptr<char[]> lista_pliku;
     std::unique_ptr<char[]> lista_tymczasowego;
     if (!Lista_atrybutow(plik, dlugosc_pliku, lista_pliku) ||
@@ -399,8 +400,8 @@ int Przez_tymczasowy(Cel& cel, const char* tekst, std::size_t dlugosc) {
     if (!plik.Otwarty()) {
         return cel.istnieje ? W_MIEJSCU : errno;
     }
-    const bool jak_plik = !cel.istnieje || (Nadaj_wlasciciela(plik.Podaj(), cel.opis) &&
-                                            Nadaj_atrybuty(cel.plik.Podaj(), plik.Podaj()));
+    const bool jak_plik =
+        !cel.istnieje || (Nadaj_wlasciciela(plik.Podaj(), cel.opis) && Nadaj_atrybuty(cel.plik.Podaj(), plik.Podaj()));
     int wynik = jak_plik ? Pisz_calosc(plik.Podaj(), tekst, dlugosc) : W_MIEJSCU;
     // The text reaches the disk before the rename makes it the file: a crash in between leaves
     // the previous file, never a part of the new one.
@@ -463,7 +464,7 @@ int W_miejscu(Cel& cel, const char* tekst, std::size_t dlugosc) {
         cel.utworzony = true;
     }
     const int plik = cel.plik.Podaj();
-    rlimit limit {};
+    rlimit limit{};
     if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && dlugosc > limit.rlim_cur) {
         return EFBIG;
     }
@@ -535,7 +536,7 @@ public:
     Wstrzymane_sygnaly& operator=(const Wstrzymane_sygnaly&) = delete;
 
 private:
-    sigset_t poprzednie {};
+    sigset_t poprzednie{};
     bool wstrzymane = false;
 };
 

@@ -13,8 +13,8 @@
 // programs are linked statically, so nothing can be put under them from outside).
 struct Wywolania_zapisu {
     ssize_t (*pisz)(int fd, const void* dane, std::size_t ile);  // as write
-    int (*utrwal)(int fd);                                        // the file's data, as fdatasync
-    int (*utrwal_folder)(int fd);                                 // a folder open for reading, as fsync
+    int (*utrwal)(int fd);                                       // the file's data, as fdatasync
+    int (*utrwal_folder)(int fd);                                // a folder open for reading, as fsync
 };
 
 class Zapis_pliku {

@@ -242,13 +242,13 @@ TEST(DaneKlienta, DlugieTekstyPrzycinaneDoDziewietnastuZnakowAPusteSaPuste) {
     const char* dlugi = "Abcdefghijklmnopqrstuvwxyz";  // 26 characters
     TDane_klienta klient(1, dlugi, dlugi, dlugi, dlugi, nullptr, nullptr);
     const std::string obciety = "Abcdefghijklmnopqrs";
-    const std::string wydruk_obcietych = "Nazwisko: " + obciety + "\nAdres: " + obciety + "\nMiasto: " + obciety +
-                                         "\nKod: " + obciety + "\nnumer: 1\n";
+    const std::string wydruk_obcietych =
+        "Nazwisko: " + obciety + "\nAdres: " + obciety + "\nMiasto: " + obciety + "\nKod: " + obciety + "\nnumer: 1\n";
     EXPECT_EQ(Jako_tekst(klient), wydruk_obcietych);
 
     klient.Nadaj_dane_klienta(-32768, "12345678901234567890", nullptr, "", dlugi);
-    EXPECT_EQ(Jako_tekst(klient), "Nazwisko: 1234567890123456789\nAdres: \nMiasto: \nKod: " + obciety +
-                                      "\nnumer: -32768\n");
+    EXPECT_EQ(Jako_tekst(klient),
+              "Nazwisko: 1234567890123456789\nAdres: \nMiasto: \nKod: " + obciety + "\nnumer: -32768\n");
 }
 
 TEST(DaneKlienta, NadanieKlientowiJegoWlasnychPolJeZachowuje) {

@@ -126,8 +126,8 @@ TEST(MapaBibl, ObiektyDolaczaneNaKoniecRejestrowZZapisanymId) {
         Mapa_wlasna w(Podaj_rejestry());
         Tablica_obiektow tablica;
         tablica.Nadaj_mape_klas(&w.mapa);
-        const std::int16_t wpisy[][2] = {{50, 2}, {60, 3}, {51, 2}, {70, 4}, {52, 2}, {80, 5},
-                                         {53, 2}, {90, 6}, {61, 3}, {71, 4}};
+        const std::int16_t wpisy[][2] = {{50, 2}, {60, 3}, {51, 2}, {70, 4}, {52, 2},
+                                         {80, 5}, {53, 2}, {90, 6}, {61, 3}, {71, 4}};
         for (const auto& wpis : wpisy) {
             w.mapa.Odtworz_obiekt(wpis[0], wpis[1], &tablica);
         }
@@ -242,8 +242,8 @@ TEST(MapaBibl, OdrzuconyWpisNieZostajeWRejestrze) {
         }
         EXPECT_EQ(tablica.Podaj_ile(), 5);
         EXPECT_EQ(Liczniki(), po_pierwszych);
-        for (const TKol_baza* rejestr : std::initializer_list<const TKol_baza*>{&Zasoby, &Pozycje, &Klienci,
-                                                                                 &Wypozyczenia, &Rezerwacje}) {
+        for (const TKol_baza* rejestr :
+             std::initializer_list<const TKol_baza*>{&Zasoby, &Pozycje, &Klienci, &Wypozyczenia, &Rezerwacje}) {
             EXPECT_EQ(rejestr->Podaj_ile(), 1);
         }
         EXPECT_EQ(Zasoby.Element(0)->Podaj_obiekt_ID(), 52);
@@ -282,9 +282,9 @@ TEST(MapaBibl, OdrzuconyWpisNieZostajeWRejestrze) {
 TEST(MapaBibl, PowiazaniaPozycjiIWypozyczenUzgodnionePoOdczycie) {
     struct Przypadek {
         const char* opis;
-        int pozycja_wypozyczenia[2];      // the loan each copy names, before
-        int wypozyczenie_pozycji[2];      // the copy each loan names, before
-        int po_pozycja_wypozyczenia[2];   // after
+        int pozycja_wypozyczenia[2];     // the loan each copy names, before
+        int wypozyczenie_pozycji[2];     // the copy each loan names, before
+        int po_pozycja_wypozyczenia[2];  // after
         int po_wypozyczenie_pozycji[2];
         std::int32_t porzucone;
     };
@@ -378,8 +378,8 @@ TEST(MapaBibl, WczytujeDoRejestrowKtoreDostala) {
         EXPECT_EQ(tablica.Podaj_porzucone_powiazania(), 0);
 
         // The other copy made to name the loan too: the repair finds it in the registers it holds.
-        TPozycja* druga = cel.pozycje.Element(0) == wypozyczenie->Podaj_pozycje() ? cel.pozycje.Element(1)
-                                                                                 : cel.pozycje.Element(0);
+        TPozycja* druga =
+            cel.pozycje.Element(0) == wypozyczenie->Podaj_pozycje() ? cel.pozycje.Element(1) : cel.pozycje.Element(0);
         druga->Nadaj_wypozyczenie(wypozyczenie);
         EXPECT_EQ(w.mapa.Uzgodnij_powiazania(&tablica), 1);
         EXPECT_EQ(druga->Podaj_wypozyczenie(), nullptr);

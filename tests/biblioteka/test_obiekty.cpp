@@ -44,8 +44,7 @@ TEST(ObiektyBiblioteki, BioraKolejneIdentyfikatoryIPodajaSwojeKodyKlas) {
 }
 
 TEST(ObiektyBiblioteki, TekstyTytuluPrzycinaneDoDziewietnastuZnakow) {
-    const TTytul tytul("1234567890123456789", "12345678901234567890", "Abcdefghijklmnopqrstuvwxyz", nullptr,
-                       nullptr);
+    const TTytul tytul("1234567890123456789", "12345678901234567890", "Abcdefghijklmnopqrstuvwxyz", nullptr, nullptr);
     EXPECT_STREQ(tytul.Podaj_nazwe(), "1234567890123456789");
     EXPECT_STREQ(tytul.Podaj_autora(), "1234567890123456789");
     EXPECT_STREQ(tytul.Podaj_ISBN(), "Abcdefghijklmnopqrs");

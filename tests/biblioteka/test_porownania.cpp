@@ -47,8 +47,13 @@ struct Para_tekstow {
 };
 
 const Para_tekstow PARY_TEKSTOW[] = {
-    {"Tytul1", "Tytul1", 0}, {"Tytul1", "Tytul10", -1}, {"Tytul2", "Tytul10", 1}, {"a", "z", -1},
-    {"z", "a", 1},           {"", "a", -1},             {"", "", 0},
+    {"Tytul1", "Tytul1", 0},
+    {"Tytul1", "Tytul10", -1},
+    {"Tytul2", "Tytul10", 1},
+    {"a", "z", -1},
+    {"z", "a", 1},
+    {"", "a", -1},
+    {"", "", 0},
     {"\xC5\x81", "z", 1},  // bytes compare as unsigned characters
 };
 

@@ -34,8 +34,8 @@ protected:
 
     // Registers every object of the fixture under its id.
     void Wypelnij(Tablica_obiektow& t) {
-        PDC_Obiekt* const obiekty[] = {&tytul,    &tytul2,   &pozycja,       &pozycja2,  &klient,
-                                       &klient2,  &wypozyczenie, &wypozyczenie2, &rezerwacja};
+        PDC_Obiekt* const obiekty[] = {&tytul,   &tytul2,       &pozycja,       &pozycja2,  &klient,
+                                       &klient2, &wypozyczenie, &wypozyczenie2, &rezerwacja};
         for (PDC_Obiekt* obiekt : obiekty) {
             t.Zarejestruj_obiekt(obiekt->Podaj_obiekt_ID(), obiekt);
         }

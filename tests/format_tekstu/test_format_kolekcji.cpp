@@ -53,7 +53,7 @@ TEST(FormatKolekcji, DefinicjaNiesieIdentyfikatorILiczbeElementow) {
 }
 
 struct Przypadek_odczytu {
-    int elementy;       // elements the collection holds before the read
+    int elementy;  // elements the collection holds before the read
     const char* atrybut;
 };
 

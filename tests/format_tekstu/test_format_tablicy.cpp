@@ -71,17 +71,21 @@ struct Przypadek_odczytu {
     const char* opis;
     std::string tekst;
     std::vector<std::pair<std::int16_t, std::int16_t>> wpisy;  // (id, class code) per hook call
-    std::optional<std::string> reszta;                          // unchecked when the text is out of step
+    std::optional<std::string> reszta;                         // unchecked when the text is out of step
 };
 
 TEST(FormatTablicy, OdczytWolaHakTworzeniaDlaKazdegoWpisu) {
     const std::string definicja = "<Definicja_obiektu>\n<Nazwa_klasy>TWezel\n";
     const Przypadek_odczytu przypadki[] = {
         {"pusta tablica", Sekcja("") + definicja, {}, definicja},
-        {"dwa wpisy", Sekcja("<Kod_klasy>2\n<Obiekt_ID><id>7\n<Kod_klasy>3\n<Obiekt_ID><id>10\n") + definicja,
-         {{7, 2}, {10, 3}}, definicja},
-        {"wpis bez etykiety Obiekt_ID", Sekcja("<Kod_klasy>3\n<id>10\n<Kod_klasy>1\n<Obiekt_ID><id>2\n"),
-         {{10, 3}, {2, 1}}, ""},
+        {"dwa wpisy",
+         Sekcja("<Kod_klasy>2\n<Obiekt_ID><id>7\n<Kod_klasy>3\n<Obiekt_ID><id>10\n") + definicja,
+         {{7, 2}, {10, 3}},
+         definicja},
+        {"wpis bez etykiety Obiekt_ID",
+         Sekcja("<Kod_klasy>3\n<id>10\n<Kod_klasy>1\n<Obiekt_ID><id>2\n"),
+         {{10, 3}, {2, 1}},
+         ""},
         // An entry without an id reads as the id -1, the mark of no object: the hook is not called.
         // The section is read line by line: the code on the id line is no entry's, and the id
         // after it has no code.
@@ -93,7 +97,10 @@ TEST(FormatTablicy, OdczytWolaHakTworzeniaDlaKazdegoWpisu) {
          Sekcja("<Kod_klasy>2\n<Obiekt_ID><id>7\n<Kod_klasy>-1\n<Obiekt_ID><id>5\n<Kod_klasy>2\n<Obiekt_ID><id>6\n"),
          {{7, 2}, {6, 2}},
          ""},
-        {"plik urwany w sekcji", std::string(POCZATEK) + "<Kod_klasy>2\n<Obiekt_ID><id>7\n<Kod_klasy>3\n", {{7, 2}}, ""},
+        {"plik urwany w sekcji",
+         std::string(POCZATEK) + "<Kod_klasy>2\n<Obiekt_ID><id>7\n<Kod_klasy>3\n",
+         {{7, 2}},
+         ""},
         {"pusty plik", "", {}, ""},
     };
     for (const auto& p : przypadki) {

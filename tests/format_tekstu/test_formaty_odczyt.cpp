@@ -37,7 +37,7 @@ struct Przypadek_powiazan {
     const char* opis;
     const char* pierwsze;  // the first link line, or null when the definition lacks it
     const PDC_Obiekt* oczekiwane_pierwsze;
-    const char* drugie;    // the second link line, or null
+    const char* drugie;  // the second link line, or null
     const PDC_Obiekt* oczekiwane_drugie;
     PDC_Obiekt* pod_minus_jeden = nullptr;  // an object registered under the id -1 as well
 };
@@ -200,9 +200,9 @@ TEST_F(OdczytFormatow, PowiazaniaRezerwacji) {
     // As the class map creates it: no title; a definition without the title line still sets
     // the client.
     TRezerwacja nowa(nullptr, nullptr);
-    EXPECT_EQ(Odczyt<Format_rezerwacji>(nowa, Naglowek("TRezerwacja", 20) + "<TDane_klienta><id>16\n" + KONIEC_DEF,
-                                        &tablica),
-              "");
+    EXPECT_EQ(
+        Odczyt<Format_rezerwacji>(nowa, Naglowek("TRezerwacja", 20) + "<TDane_klienta><id>16\n" + KONIEC_DEF, &tablica),
+        "");
     EXPECT_EQ(nowa.Podaj_tytul(), nullptr);
     EXPECT_EQ(nowa.Podaj_klienta(), &klient2);
 }
@@ -236,7 +236,10 @@ TEST_F(OdczytFormatow, DlugiTekstKlientaZostawiaDziewietnascieZnakow) {
         std::string nazwisko, adres, miasto, kod;
     };
     const Przypadek przypadki[] = {
-        {d20, "1", "1", "1"}, {"G", d100, "1", "1"}, {"G", "1", d20, "1"}, {"G", "1", "1", d100 + d20},
+        {d20, "1", "1", "1"},
+        {"G", d100, "1", "1"},
+        {"G", "1", d20, "1"},
+        {"G", "1", "1", d100 + d20},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwisko + " / " + p.adres + " / " + p.miasto + " / " + p.kod);
@@ -294,14 +297,15 @@ TEST_F(OdczytFormatow, NumerNieczytelnyZostawiaPoprzedni) {
         bool w_kroku;  // the links after the number are still read
     };
     const Przypadek przypadki[] = {
-        {"<5", 5, true},       {"<-3", -3, true},     {"<32767", 32767, true}, {"<-32768", -32768, true},
-        {"<32768", 9, true},   {"<-40000", 9, true},  {"<99999999999", 9, true}, {"<abc", 9, false},
+        {"<5", 5, true},     {"<-3", -3, true},    {"<32767", 32767, true},   {"<-32768", -32768, true},
+        {"<32768", 9, true}, {"<-40000", 9, true}, {"<99999999999", 9, true}, {"<abc", 9, false},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.atrybut);
         TPozycja nowa(9, nullptr, nullptr);
-        const std::string tekst = Naglowek("TPozycja", 14) + Linie({p.atrybut, "<TTytul><id>7", "<TWypozyczenie><id>19"}) +
-                                  KONIEC_DEF + NASTEPNA_DEF;
+        const std::string tekst = Naglowek("TPozycja", 14) +
+                                  Linie({p.atrybut, "<TTytul><id>7", "<TWypozyczenie><id>19"}) + KONIEC_DEF +
+                                  NASTEPNA_DEF;
         const std::string reszta = Odczyt<Format_pozycji>(nowa, tekst, &tablica);
         EXPECT_EQ(nowa.Podaj_Numer(), p.numer);
         if (p.w_kroku) {

@@ -145,7 +145,9 @@ TEST(OdtworzNazwe, CzytaDoNastepnegoZnakuOtwarciaIUsuwaJedenKoniecLinii) {
         {"12\r\n<", "12", "<"},
         {"\r\n<", "", "<"},
         {"12\n\r\n<", "12\n", "<"},
-        {"1\0" "2\n<"s, "1", "<"},
+        {"1\0"
+         "2\n<"s,
+         "1", "<"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE("wejscie: " + p.wejscie);
@@ -206,10 +208,20 @@ struct Przypadek_liczby {
 
 TEST(NaLiczbe, ZamieniaTekstDziesietnyZNasyceniem) {
     const Przypadek_liczby przypadki[] = {
-        {"12", 12},          {"  -7x", -7},     {"+5", 5},          {"", 0},
-        {"abc", 0},          {"-", 0},          {"0012", 12},       {"32767", 32767},
-        {"-32768", -32768},  {"32768", 32767},  {"-32769", -32768}, {"99999999999999999999999", 32767},
-        {"-99999999999999999999999", -32768},  {"\n\t 4 5", 4},
+        {"12", 12},
+        {"  -7x", -7},
+        {"+5", 5},
+        {"", 0},
+        {"abc", 0},
+        {"-", 0},
+        {"0012", 12},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"32768", 32767},
+        {"-32769", -32768},
+        {"99999999999999999999999", 32767},
+        {"-99999999999999999999999", -32768},
+        {"\n\t 4 5", 4},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string("tekst: ") + p.tekst);
@@ -255,11 +267,12 @@ TEST(PominDefinicje, CzytaJednaCalaDefinicjeDoLiniiKonca) {
     const std::string nastepna = "<Definicja_obiektu>\n<Nazwa_klasy>TTytul\n";
     const Przypadek_pominiecia przypadki[] = {
         {"zwykla definicja",
-         "<Definicja_obiektu>\n<Nazwa_klasy>TTytul\n<Obiekt_ID><id>7\n<Tytul1\n1\n1\n<\\Definicja_obiektu>\n" + nastepna,
+         "<Definicja_obiektu>\n<Nazwa_klasy>TTytul\n<Obiekt_ID><id>7\n<Tytul1\n1\n1\n<\\Definicja_obiektu>\n" +
+             nastepna,
          nastepna},
         {"sama koperta", "<Definicja_obiektu>\n<\\Definicja_obiektu>\n" + nastepna, nastepna},
-        {"konce linii CR LF",
-         "<Definicja_obiektu>\r\n<Nazwa_klasy>TKol1\r\n<3\r\n<\\Definicja_obiektu>\r\n" + nastepna, nastepna},
+        {"konce linii CR LF", "<Definicja_obiektu>\r\n<Nazwa_klasy>TKol1\r\n<3\r\n<\\Definicja_obiektu>\r\n" + nastepna,
+         nastepna},
         {"etykieta konca nie na poczatku linii",
          "<Definicja_obiektu>\n<x <\\Definicja_obiektu>\n<TTytul><id>7\n<\\Definicja_obiektu>\n" + nastepna, nastepna},
         {"wartosc dluzsza niz bufor",
@@ -391,7 +404,9 @@ TEST(OdtworzSlowo, CzytaCaleSlowoIZachowujeCoSieMiesci) {
         {" \n\n", "", ""},
         // White space is the "C" locale's six characters, whatever the locale: a control byte
         // or a byte above 127 belongs to the word.
-        {"\t\v\f\rab\x01" "c d", "ab\x01", " d"},
+        {"\t\v\f\rab\x01"
+         "c d",
+         "ab\x01", " d"},
         {"\xA0x y", "\xA0x", " y"},
     };
     for (const auto& p : przypadki) {

@@ -82,8 +82,8 @@ TEST(Protokol, OdczytDefinicjiWypelniaZwiazanyObiekt) {
     const Przypadek_definicji przypadki[] = {
         {"zwykla definicja",
          "<Definicja_obiektu>\n<Nazwa_klasy>TWezel\n<Obiekt_ID><id>12\n<30\n<\\Definicja_obiektu>\n", 30},
-        {"nazwa innej klasy",
-         "<Definicja_obiektu>\n<Nazwa_klasy>TKol1\n<Obiekt_ID><id>7\n<15\n<\\Definicja_obiektu>\n", 15},
+        {"nazwa innej klasy", "<Definicja_obiektu>\n<Nazwa_klasy>TKol1\n<Obiekt_ID><id>7\n<15\n<\\Definicja_obiektu>\n",
+         15},
         {"bez linii identyfikatora", "<Definicja_obiektu>\n<Nazwa_klasy>TWezel\n<30\n<\\Definicja_obiektu>\n", 30},
         {"identyfikator bez etykiety id",
          "<Definicja_obiektu>\n<Nazwa_klasy>TWezel\n<Obiekt_ID><30\n<\\Definicja_obiektu>\n", 30},
@@ -156,9 +156,9 @@ TEST_F(Powiazania, OdczytRozwiazujeIdentyfikatorPrzezTablice) {
     } przypadki[] = {
         {"<TWezel><id>7\n<", &cel, "<"},
         {"<TWezel><id>-1\n<", nullptr, "<"},
-        {"<TWezel><id>99\n<", nullptr, "<"},        // no entry with this id
-        {"<TWezel><id>8\n<", nullptr, "<"},         // an object of another class
-        {"<TWezel><\\Def", nullptr, "<\\Def"},      // no id tag: -1
+        {"<TWezel><id>99\n<", nullptr, "<"},                 // no entry with this id
+        {"<TWezel><id>8\n<", nullptr, "<"},                  // an object of another class
+        {"<TWezel><\\Def", nullptr, "<\\Def"},               // no id tag: -1
         {"<TLisc><id>7\n<", &poprzedni, "<TLisc><id>7\n<"},  // no link in the text
         {"", &poprzedni, ""},
     };

@@ -48,8 +48,13 @@ TEST(Zapis, KazdyRodzajLinii) {
         {"nazwa", [](std::ostream& wy) { F::Zachowaj_nazwe(wy, "Tytul1"); }, "Tytul1\n"},
         {"slowo", [](std::ostream& wy) { F::Zachowaj_slowo(wy, "Tytul1"); }, "Tytul1\n"},
         {"slowo z 19 znakow i bajtami spoza ASCII",
-         [](std::ostream& wy) { F::Zachowaj_slowo(wy, "Gr\xc5\xbc" "egorz-\x7f<>\\12345"); },
-         "Gr\xc5\xbc" "egorz-\x7f<>\\12345\n"},
+         [](std::ostream& wy) {
+             F::Zachowaj_slowo(wy,
+                               "Gr\xc5\xbc"
+                               "egorz-\x7f<>\\12345");
+         },
+         "Gr\xc5\xbc"
+         "egorz-\x7f<>\\12345\n"},
         {"poczatek definicji", [](std::ostream& wy) { F::Zachowaj_poczatek_def(wy); }, "<Definicja_obiektu>\n"},
         {"koniec definicji", [](std::ostream& wy) { F::Zachowaj_koniec_def(wy); }, "<\\Definicja_obiektu>\n"},
         {"pusty tekst zamiast braku tekstu",
@@ -70,7 +75,8 @@ TEST(Zapis, KazdyRodzajLinii) {
 // A word is read back up to the next white space, after skipping white space: an empty text or
 // one holding any white space would come back as other values, so writing it fails the stream.
 TEST(Zapis, SlowoPusteLubZBialymZnakiemPsujeStrumien) {
-    const char* const teksty[] = {nullptr, "", "Pan Tadeusz", " Tytul", "Tytul ", "a\tb", "a\nb", "a\rb", "a\vb", "a\fb"};
+    const char* const teksty[] = {nullptr, "",     "Pan Tadeusz", " Tytul", "Tytul ",
+                                  "a\tb",  "a\nb", "a\rb",        "a\vb",   "a\fb"};
     for (const char* tekst : teksty) {
         const std::string opis = tekst == nullptr ? "null" : std::string("\"") + tekst + "\"";
         std::ostringstream wy;

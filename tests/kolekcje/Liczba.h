@@ -32,9 +32,7 @@ private:
     std::int16_t wartosc;
 };
 
-inline std::ostream& operator<<(std::ostream& a, const Liczba& k) {
-    return a << '[' << k.Podaj_wartosc() << ']';
-}
+inline std::ostream& operator<<(std::ostream& a, const Liczba& k) { return a << '[' << k.Podaj_wartosc() << ']'; }
 
 // Orders by number; the key is a const std::int16_t*. Only the sign is returned.
 inline std::int16_t Szukaj_wg_wartosci(const Liczba* a, const void* b) {

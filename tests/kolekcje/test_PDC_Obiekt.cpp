@@ -92,10 +92,10 @@ void Licznik_na(std::int16_t id) {
 TEST(PDCObiekt, NowyObiektOmijaIdentyfikatoryZywychObiektow) {
     const struct Przypadek {
         const char* opis;
-        std::int16_t licznik;               // the id taken last before the live ids are given
-        std::vector<std::int16_t> zywe;     // ids given to live objects
+        std::int16_t licznik;                 // the id taken last before the live ids are given
+        std::vector<std::int16_t> zywe;       // ids given to live objects
         std::vector<std::int16_t> zwolnione;  // of those, ids whose first holder is destroyed
-        std::vector<std::int16_t> nowe;     // the ids of the next new objects
+        std::vector<std::int16_t> nowe;       // the ids of the next new objects
     } przypadki[] = {
         {"luki w identyfikatorach", 2000, {2001, 2003, 2004, 2007}, {}, {2002, 2005, 2006, 2008}},
         {"zywe przed licznikiem nie przeszkadzaja", 3000, {2999, 2000}, {}, {3001, 3002}},

@@ -60,7 +60,12 @@ TEST_F(Sortowanie, PustaKolekcjaNieWolaPorownania) {
 
 TEST_F(Sortowanie, WynikJestUporzadkowanyZTymiSamymiElementami) {
     const Wektor przypadki[] = {
-        {1}, {2, 1}, {3, 1, 2}, {5, 4, 3, 2, 1}, {2, 2, 1, 1, 2}, {-3, 7, INT16_MIN, INT16_MAX, 0},
+        {1},
+        {2, 1},
+        {3, 1, 2},
+        {5, 4, 3, 2, 1},
+        {2, 2, 1, 1, 2},
+        {-3, 7, INT16_MIN, INT16_MAX, 0},
         Przetasowane_1_do_40(),
     };
     for (const auto& ciag : przypadki) {

@@ -29,8 +29,8 @@ struct Przypadek_wstawiania {
 
 TEST_F(WstawianieUsuwanie, WstawNaKazdejPozycjiIPozaZakresem) {
     const Przypadek_wstawiania przypadki[] = {
-        {0, 1, {9, 1, 2, 3}},  {1, 1, {1, 9, 2, 3}},    {3, 1, {1, 2, 3, 9}},
-        {-1, 0, {1, 2, 3}},    {4, 0, {1, 2, 3}},       {INT16_MIN, 0, {1, 2, 3}},
+        {0, 1, {9, 1, 2, 3}}, {1, 1, {1, 9, 2, 3}}, {3, 1, {1, 2, 3, 9}},
+        {-1, 0, {1, 2, 3}},   {4, 0, {1, 2, 3}},    {INT16_MIN, 0, {1, 2, 3}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.ktory);
@@ -62,10 +62,8 @@ struct Przypadek_wstawiania_nowego {
 
 TEST_F(WstawianieUsuwanie, WstawNowyTrzymaElementAlboGoNiszczy) {
     const Przypadek_wstawiania_nowego przypadki[] = {
-        {"na poczatek", 0, false, 1, {9, 1, 2}},
-        {"na koniec", 2, false, 1, {1, 2, 9}},
-        {"poza zakresem", 3, false, 0, {1, 2}},
-        {"ujemna pozycja", -1, false, 0, {1, 2}},
+        {"na poczatek", 0, false, 1, {9, 1, 2}},    {"na koniec", 2, false, 1, {1, 2, 9}},
+        {"poza zakresem", 3, false, 0, {1, 2}},     {"ujemna pozycja", -1, false, 0, {1, 2}},
         {"tablica nie rosnie", 0, true, 0, {1, 2}},
     };
     for (const auto& p : przypadki) {
@@ -135,8 +133,7 @@ struct Przypadek_usuwania {
 
 TEST_F(WstawianieUsuwanie, UsunUsuwaJedenElementIZostawiaTablice) {
     const Przypadek_usuwania przypadki[] = {
-        {0, 1, {2, 3}, {1}}, {1, 1, {1, 3}, {2}},    {2, 1, {1, 2}, {3}},
-        {-1, 0, {1, 2, 3}, {}}, {3, 0, {1, 2, 3}, {}},
+        {0, 1, {2, 3}, {1}}, {1, 1, {1, 3}, {2}}, {2, 1, {1, 2}, {3}}, {-1, 0, {1, 2, 3}, {}}, {3, 0, {1, 2, 3}, {}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.ktory);
@@ -175,8 +172,8 @@ TEST_F(WstawianieUsuwanie, UsunZPrzycieciemZawszePrzycinaTablice) {
     // Each collection starts with three elements and one spare slot; out-of-range positions
     // remove nothing but still trim the array.
     const Przypadek_usuwania_z_przycieciem przypadki[] = {
-        {0, {2, 3}, {1}},     {1, {1, 3}, {2}},    {2, {1, 2}, {3}},
-        {-1, {1, 2, 3}, {}},  {3, {1, 2, 3}, {}},  {INT16_MAX, {1, 2, 3}, {}},
+        {0, {2, 3}, {1}},    {1, {1, 3}, {2}},   {2, {1, 2}, {3}},
+        {-1, {1, 2, 3}, {}}, {3, {1, 2, 3}, {}}, {INT16_MAX, {1, 2, 3}, {}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.ktory);
@@ -267,7 +264,8 @@ TEST_F(WstawianieUsuwanie, DostepWedlugPozycji) {
 
     Kolekcja_testowa<TKol4<Liczba>> k;
     ASSERT_TRUE(Wypelnij(k, {10, 20, 30}));
-    for (const std::int16_t poza : {std::int16_t{-1}, std::int16_t{3}, std::int16_t{INT16_MIN}, std::int16_t{INT16_MAX}}) {
+    for (const std::int16_t poza :
+         {std::int16_t{-1}, std::int16_t{3}, std::int16_t{INT16_MIN}, std::int16_t{INT16_MAX}}) {
         SCOPED_TRACE(poza);
         EXPECT_EQ(k.Zakres(poza), 0);
         EXPECT_EQ(k.Podaj(poza), nullptr);

@@ -55,7 +55,8 @@ TEST(BuforKonsoli, TekstDochodziPrzyKazdymOproznieniuCalyIWKolejnosci) {
     {
         konsola::Bufor_konsoli bufor(potok.konce[1]);
         std::ostream wy(&bufor);
-        wy << "Tytul: " << "Tytul1";
+        wy << "Tytul: "
+           << "Tytul1";
         EXPECT_EQ(potok.Zawartosc(), "");  // held until the flush
         wy << std::endl;
         EXPECT_EQ(potok.Zawartosc(), "Tytul: Tytul1\n");
@@ -133,7 +134,8 @@ TEST(StrumienieKonsoli, KomunikatDochodziCalyPoTymCoTrzymaWyjscie) {
     const Przekierowanie na_bledy(STDERR_FILENO, bledy.konce[1]);
     ASSERT_TRUE(na_wyjscie.Udane() && na_bledy.Udane());
     konsola::Wyjscie() << "\nZasoby\n";
-    konsola::Bledy() << "demo_odczyt: " << "prob1.txt: ";
+    konsola::Bledy() << "demo_odczyt: "
+                     << "prob1.txt: ";
     EXPECT_EQ(wyjscie.Zawartosc(), "\nZasoby\n");
     konsola::Bledy() << std::int16_t{17} << " of " << std::int16_t{19} << " entries loaded" << std::endl;
     EXPECT_EQ(bledy.Zawartosc(), "demo_odczyt: prob1.txt: 17 of 19 entries loaded\n");

@@ -12,15 +12,15 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 
-#include "wspolne/Deskryptory.h"
 #include "konsola/Konsola.h"
 #include "konsola/Strumienie_konsoli.h"
 #include "konsola/Tekst_konsoli.h"
+#include "wspolne/Deskryptory.h"
 #include "wspolne/Straz_czekania.h"
 
 namespace {
@@ -301,9 +301,17 @@ TEST(TekstKonsoli, BajtySterujacePokazujeJakoZnakZapytania) {
         {"UTF-8 letters stay", "\xc5\x9b\xc4\x85\xc5\x81\xc3\xb3", "\xc5\x9b\xc4\x85\xc5\x81\xc3\xb3"},
         {"letters of three and four bytes stay", "\xe2\x82\xac\xed\x9f\xbf\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf",
          "\xe2\x82\xac\xed\x9f\xbf\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf"},
-        {"C1 controls as lone bytes", "a\x80" "b\x9b[2J\x9d" "0;x\x9c\x9f", "a?b?[2J?0;x??"},
-        {"C1 controls in UTF-8", "\xc2\x80\xc2\x9b[2J\xc2\x9d" "0;x\xc2\x9c\xc2\x9f", "??[2J?0;x??"},
-        {"U+00A0 and up, bytes from 0xA0 outside a sequence", "\xc2\xa0\xc2\xbf\xa0\xfe\xff", "\xc2\xa0\xc2\xbf\xa0\xfe\xff"},
+        {"C1 controls as lone bytes",
+         "a\x80"
+         "b\x9b[2J\x9d"
+         "0;x\x9c\x9f",
+         "a?b?[2J?0;x??"},
+        {"C1 controls in UTF-8",
+         "\xc2\x80\xc2\x9b[2J\xc2\x9d"
+         "0;x\xc2\x9c\xc2\x9f",
+         "??[2J?0;x??"},
+        {"U+00A0 and up, bytes from 0xA0 outside a sequence", "\xc2\xa0\xc2\xbf\xa0\xfe\xff",
+         "\xc2\xa0\xc2\xbf\xa0\xfe\xff"},
         {"a sequence cut short", "\xc5x\xe2\x82", "\xc5x\xe2?"},
         {"overlong forms and surrogates are no sequence", "\xc0\x80\xc1\x9b\xe0\x80\x80\xed\xa0\x80\xf0\x80\x80\x80",
          "\xc0?\xc1?\xe0??\xed\xa0?\xf0???"},
@@ -437,8 +445,8 @@ TEST(KonsolaSygnaly, CzekanieZostawiaObslugiSygnalowJakByly) {
     const struct {
         int sygnal;
         void (*obsluga)(int);
-    } przypadki[] = {{SIGINT, SIG_DFL},         {SIGQUIT, SIG_DFL}, {SIGTERM, Policz_sigterm},
-                     {SIGHUP, SIG_IGN},         {SIGTSTP, SIG_DFL}, {SIGCONT, SIG_DFL}};
+    } przypadki[] = {{SIGINT, SIG_DFL}, {SIGQUIT, SIG_DFL}, {SIGTERM, Policz_sigterm},
+                     {SIGHUP, SIG_IGN}, {SIGTSTP, SIG_DFL}, {SIGCONT, SIG_DFL}};
     constexpr int ILE = sizeof przypadki / sizeof przypadki[0];
     struct sigaction zachowane[ILE] = {};
     for (int i = 0; i < ILE; ++i) {

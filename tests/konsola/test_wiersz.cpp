@@ -1,7 +1,7 @@
 // Lines of text put into a stream in one piece: the same characters and the same stream state as
-// the insertions and std::endl they stand for (a text shown as the console shows it), on every kind of stream: plain, formatting with a
-// width or flags, flushed at every insertion, tied, already failed, or over a buffer that refuses
-// the text or its flush.
+// the insertions and std::endl they stand for (a text shown as the console shows it), on every kind of stream: plain,
+// formatting with a width or flags, flushed at every insertion, tied, already failed, or over a buffer that refuses the
+// text or its flush.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -26,7 +26,9 @@ protected:
     std::streamsize xsputn(const char* znaki, std::streamsize ile) override {
         return odmawia_tekstu ? 0 : std::stringbuf::xsputn(znaki, ile);
     }
-    int_type overflow(int_type znak) override { return odmawia_tekstu ? traits_type::eof() : std::stringbuf::overflow(znak); }
+    int_type overflow(int_type znak) override {
+        return odmawia_tekstu ? traits_type::eof() : std::stringbuf::overflow(znak);
+    }
     int sync() override { return -1; }
 
 private:
@@ -46,7 +48,11 @@ void Porownaj(const std::function<void(std::ostream&)>& wstawienia, const std::f
     const Przypadek_strumienia przypadki[] = {
         {"zwykly", [](std::ostream&) {}, 0},
         {"szerokosc pola", [](std::ostream& a) { a.width(12); }, 0},
-        {"szesnastkowo z podstawa", [](std::ostream& a) { a.setf(std::ios_base::hex | std::ios_base::showbase, std::ios_base::basefield | std::ios_base::showbase); }, 0},
+        {"szesnastkowo z podstawa",
+         [](std::ostream& a) {
+             a.setf(std::ios_base::hex | std::ios_base::showbase, std::ios_base::basefield | std::ios_base::showbase);
+         },
+         0},
         {"ze znakiem plus", [](std::ostream& a) { a.setf(std::ios_base::showpos); }, 0},
         {"oprozniany po kazdym wstawieniu", [](std::ostream& a) { a.setf(std::ios_base::unitbuf); }, 0},
         {"powiazany", [&powiazany](std::ostream& a) { a.tie(&powiazany); }, 0},
@@ -71,13 +77,21 @@ void Porownaj(const std::function<void(std::ostream&)>& wstawienia, const std::f
 
 TEST(WypiszWiersz, TakJakWstawieniaIKoniecLinii) {
     // A text as the console shows it: every control byte as '?'.
-    for (const char* tekst : {"Tytul1", "", "Ty\033[2Jtul\r", "\x7f\x01" "abc\xc5\x82", "\xc2\x9b" "2J\x9b\xc5\x9b"}) {
+    for (const char* tekst : {"Tytul1", "", "Ty\033[2Jtul\r",
+                              "\x7f\x01"
+                              "abc\xc5\x82",
+                              "\xc2\x9b"
+                              "2J\x9b\xc5\x9b"}) {
         SCOPED_TRACE(tekst);
         Porownaj([tekst](std::ostream& a) { a << "Tytul: " << konsola::Tekst_konsoli(tekst) << std::endl; },
                  [tekst](std::ostream& a) { konsola::Wypisz_wiersz(a, "Tytul: ", tekst); });
     }
-    Porownaj([](std::ostream& a) { a << "Kod: " << "" << std::endl; },
-             [](std::ostream& a) { konsola::Wypisz_wiersz(a, "Kod: ", nullptr); });
+    Porownaj(
+        [](std::ostream& a) {
+            a << "Kod: "
+              << "" << std::endl;
+        },
+        [](std::ostream& a) { konsola::Wypisz_wiersz(a, "Kod: ", nullptr); });
     for (const std::int16_t liczba : {std::int16_t{0}, std::int16_t{7}, std::int16_t{-32768}, std::int16_t{32767}}) {
         SCOPED_TRACE(liczba);
         Porownaj([liczba](std::ostream& a) { a << "numer: " << liczba << std::endl; },
@@ -89,8 +103,10 @@ TEST(WypiszWiersz, TakJakWstawieniaIKoniecLinii) {
 }
 
 TEST(Wstaw, TakJakZapisIOproznienie) {
-    Porownaj([](std::ostream& a) { a.write("<id>7\n", 6).flush(); }, [](std::ostream& a) { Wstaw(a, "<id>7\n", 6, true); });
-    Porownaj([](std::ostream& a) { a.write("<Obiekt_ID>", 11); }, [](std::ostream& a) { Wstaw(a, "<Obiekt_ID>", 11, false); });
+    Porownaj([](std::ostream& a) { a.write("<id>7\n", 6).flush(); },
+             [](std::ostream& a) { Wstaw(a, "<id>7\n", 6, true); });
+    Porownaj([](std::ostream& a) { a.write("<Obiekt_ID>", 11); },
+             [](std::ostream& a) { Wstaw(a, "<Obiekt_ID>", 11, false); });
 }
 
 }  // namespace

@@ -34,9 +34,7 @@ std::string Tekst(const Scenariusz& s, const Operacja& o, std::size_t ktory) {
     return s.teksty[ktory % s.teksty.size()] + o.dopisek;
 }
 
-std::int16_t Liczba(const Scenariusz& s, std::size_t ktora) {
-    return s.liczby[ktora % s.liczby.size()];
-}
+std::int16_t Liczba(const Scenariusz& s, std::size_t ktora) { return s.liczby[ktora % s.liczby.size()]; }
 
 // One step of an operation: the call it makes, as text for the scenario's description, and the
 // call itself.
@@ -271,9 +269,7 @@ void showValue(const Scenariusz& s, std::ostream& os) {
 namespace {
 
 // A text as its length, a colon and its bytes.
-void Pisz_tekst(std::ostream& wy, const std::string& tekst) {
-    wy << ' ' << tekst.size() << ':' << tekst;
-}
+void Pisz_tekst(std::ostream& wy, const std::string& tekst) { wy << ' ' << tekst.size() << ':' << tekst; }
 
 std::string Czytaj_tekst(std::istream& we) {
     std::size_t dlugosc = 0;

@@ -137,8 +137,8 @@ std::string Niespojnosc(const Tablica_obiektow& tablica) {
     }
     for (int i = 0; i < tablica.Podaj_ile(); ++i) {
         const PDC_Obiekt* o = tablica[i];
-        const bool znany = o == &Zasoby || o == &Pozycje || o == &Klienci || o == &Wypozyczenia ||
-                           o == &Rezerwacje || Zawiera(Zasoby, dynamic_cast<const TTytul*>(o)) ||
+        const bool znany = o == &Zasoby || o == &Pozycje || o == &Klienci || o == &Wypozyczenia || o == &Rezerwacje ||
+                           Zawiera(Zasoby, dynamic_cast<const TTytul*>(o)) ||
                            Zawiera(Pozycje, dynamic_cast<const TPozycja*>(o)) ||
                            Zawiera(Klienci, dynamic_cast<const TDane_klienta*>(o)) ||
                            Zawiera(Wypozyczenia, dynamic_cast<const TWypozyczenie*>(o)) ||

@@ -282,7 +282,8 @@ protected:
             return;
         }
         zarodek = std::make_unique<Zarodek>(
-            folder, std::vector<Zarodek::Zadanie>{Zbuduj_i_zapisz, Wczytaj_i_zapisz, Wczytaj_i_dopisz, Wczytaj_uszkodzony});
+            folder,
+            std::vector<Zarodek::Zadanie>{Zbuduj_i_zapisz, Wczytaj_i_zapisz, Wczytaj_i_dopisz, Wczytaj_uszkodzony});
         ASSERT_TRUE(zarodek->Dziala());
     }
 
@@ -372,7 +373,8 @@ protected:
     }
 
     // Loads `linie` as prob1.txt in the third child: the objects' lines and the findings' lines.
-    std::pair<std::vector<std::string>, std::vector<std::string>> Wczytaj_uszkodzone(const std::vector<std::string>& linie) {
+    std::pair<std::vector<std::string>, std::vector<std::string>> Wczytaj_uszkodzone(
+        const std::vector<std::string>& linie) {
         Pisz_plik(Plik("prob1.txt"), Z_linii(linie));
         const Wynik_dziecka odczyt = zarodek->Uruchom(WCZYTAJ_USZKODZONY);
         if (!odczyt.Poprawny()) {
@@ -420,7 +422,8 @@ protected:
             RC_TAG("a line inserted");
             // Another line of the file, or a word; never a begin or end line, never white space.
             std::string wstawiona = linie[*rc::gen::inRange<std::size_t>(0, linie.size())];
-            if (wstawiona == "<Definicja_obiektu>" || wstawiona == "<\\Definicja_obiektu>" || *rc::gen::arbitrary<bool>()) {
+            if (wstawiona == "<Definicja_obiektu>" || wstawiona == "<\\Definicja_obiektu>" ||
+                *rc::gen::arbitrary<bool>()) {
                 wstawiona = *rc::gen::nonEmpty(rc::gen::container<std::string>(rc::gen::inRange('!', '~')));
             }
             zmienione.insert(zmienione.begin() + static_cast<std::ptrdiff_t>(*rc::gen::inRange(pierwsza, ostatnia + 1)),
@@ -465,7 +468,8 @@ protected:
         const auto definicje = Definicje(linie);
         RC_ASSERT(!definicje.empty());
         std::vector<std::string> zmienione = linie;
-        zmienione.erase(zmienione.begin() + static_cast<std::ptrdiff_t>(*rc::gen::inRange<std::size_t>(0, definicje[0].second + 1)));
+        zmienione.erase(zmienione.begin() +
+                        static_cast<std::ptrdiff_t>(*rc::gen::inRange<std::size_t>(0, definicje[0].second + 1)));
         const auto [uszkodzone, ustalenia] = Wczytaj_uszkodzone(zmienione);
         RC_ASSERT(uszkodzone.size() + 1 >= definicje.size() - 1);
     }
@@ -501,8 +505,10 @@ protected:
         if (zapis != 1) {
             RC_TAG("the library after the additions is not saved");
             if (!za_duza) {
-                RC_FAIL("the save of a loaded library of " + std::to_string(obiekty) + " objects with additions was "
-                        "refused: " + Czytaj_plik(Plik("bledy_zapisu3.txt")));
+                RC_FAIL("the save of a loaded library of " + std::to_string(obiekty) +
+                        " objects with additions was "
+                        "refused: " +
+                        Czytaj_plik(Plik("bledy_zapisu3.txt")));
             }
             RC_ASSERT(Czytaj_plik(Plik("prob3.txt")) == std::string());
             return;

@@ -53,7 +53,6 @@ protected:
             return blad.empty() ? "wynik " + std::to_string(wynik) + ": " + powod : blad;
         });
     }
-
 };
 
 // The result of a load that reports its result: "wynik N: reason".
@@ -66,7 +65,9 @@ std::string Powod(const Wynik_dziecka& w) {
 
 std::string Puste_rejestry(const Tablica_obiektow& t) {
     if (Zasoby.Podaj_ile() + Pozycje.Podaj_ile() + Klienci.Podaj_ile() + Wypozyczenia.Podaj_ile() +
-            Rezerwacje.Podaj_ile() != 0 || t.Podaj_ile() != 0) {
+                Rezerwacje.Podaj_ile() !=
+            0 ||
+        t.Podaj_ile() != 0) {
         return "something was loaded";
     }
     return {};
@@ -144,7 +145,8 @@ TEST_F(WrogiOdczyt, ZapisanyPlikUcietyNaKazdymBajcieWczytujeSieSpojnie) {
 std::vector<std::filesystem::path> Pliki_wejsciowe(const char* katalog) {
     std::vector<std::filesystem::path> pliki;
     std::error_code blad;
-    for (std::filesystem::directory_iterator wpis(katalog, blad), koniec; !blad && wpis != koniec; wpis.increment(blad)) {
+    for (std::filesystem::directory_iterator wpis(katalog, blad), koniec; !blad && wpis != koniec;
+         wpis.increment(blad)) {
         if (wpis->is_regular_file() && wpis->path().filename() != "README.md") {
             pliki.push_back(wpis->path());
         }
@@ -180,13 +182,15 @@ struct Szkoda {
 // The name of a title, or a mark when there is no title.
 std::string Nazwa(const TTytul* t) { return t != nullptr ? t->Podaj_nazwe() : "(no title)"; }
 
-std::string Oczekuj(bool warunek, const char* opis) { return warunek ? std::string() : std::string(opis) + "; counts " + Liczby(); }
+std::string Oczekuj(bool warunek, const char* opis) {
+    return warunek ? std::string() : std::string(opis) + "; counts " + Liczby();
+}
 
 const Szkoda SZKODY[] = {
     {"demo_zapis.txt",
      [](const Tablica_obiektow& t) {
-         return Oczekuj(Liczby() == "4 5 3 1 1" && t.Podaj_ile() == 19 && Pozycje.Element(1)->Podaj_wypozyczenie() ==
-                                                                              Wypozyczenia.Element(0),
+         return Oczekuj(Liczby() == "4 5 3 1 1" && t.Podaj_ile() == 19 &&
+                            Pozycje.Element(1)->Podaj_wypozyczenie() == Wypozyczenia.Element(0),
                         "the saved library comes back whole");
      }},
     // Cut inside the lent copy's definition: every object of the table exists, the ones whose
@@ -197,7 +201,8 @@ const Szkoda SZKODY[] = {
          return Oczekuj(Liczby() == "4 5 3 1 1" && t.Podaj_ile() == 19 && lent->Podaj_Numer() == 2 &&
                             lent->Podaj_tytul() == Zasoby.Element(1) && lent->Podaj_wypozyczenie() == nullptr &&
                             Pozycje.Element(4)->Podaj_Numer() == 0 && Pozycje.Element(4)->Podaj_tytul() == nullptr &&
-                            Wypozyczenia.Element(0)->Podaj_pozycje() == nullptr && Klienci.Element(0)->Podaj_nazwisko()[0] == '\0',
+                            Wypozyczenia.Element(0)->Podaj_pozycje() == nullptr &&
+                            Klienci.Element(0)->Podaj_nazwisko()[0] == '\0',
                         "objects past the cut are empty and unlinked");
      }},
     // Cut inside the table section: only the entries before the cut exist.
@@ -227,10 +232,11 @@ const Szkoda SZKODY[] = {
          const TPozycja* p1 = Pozycje.Element(1);
          const TWypozyczenie* w = Wypozyczenia.Element(0);
          const TRezerwacja* r = Rezerwacje.Element(0);
-         return Oczekuj(Liczby() == "1 2 1 1 1" && p0->Podaj_tytul() == nullptr && p0->Podaj_wypozyczenie() == nullptr &&
-                            p1->Podaj_tytul() == Zasoby.Element(0) && p1->Podaj_wypozyczenie() == nullptr &&
-                            t.Podaj_porzucone_powiazania() == 1 && w->Podaj_pozycje() == nullptr &&
-                            w->Podaj_klienta() == nullptr && r->Podaj_tytul() == nullptr && r->Podaj_klienta() == nullptr,
+         return Oczekuj(Liczby() == "1 2 1 1 1" && p0->Podaj_tytul() == nullptr &&
+                            p0->Podaj_wypozyczenie() == nullptr && p1->Podaj_tytul() == Zasoby.Element(0) &&
+                            p1->Podaj_wypozyczenie() == nullptr && t.Podaj_porzucone_powiazania() == 1 &&
+                            w->Podaj_pozycje() == nullptr && w->Podaj_klienta() == nullptr &&
+                            r->Podaj_tytul() == nullptr && r->Podaj_klienta() == nullptr,
                         "links to the wrong class are null");
      }},
     // More than 100 entries: the table holds the first 100 (a collection and 99 titles), and
@@ -499,10 +505,13 @@ const Duzy_plik DUZE_PLIKI[] = {
      [](const std::string& calosc) { return calosc + std::string(2 * MEGABAJT, 'x') + "\n"; }, Calosc_wczytana,
      "Tytul1"},
     {"tytul dlugosci 2 MiB",
-     [](const std::string& calosc) { return Zamien(calosc, "<Tytul1\n", std::string("<") + std::string(2 * MEGABAJT, 'A') + "\n"); },
+     [](const std::string& calosc) {
+         return Zamien(calosc, "<Tytul1\n", std::string("<") + std::string(2 * MEGABAJT, 'A') + "\n");
+     },
      [](const Tablica_obiektow& t) {
          return Oczekuj(Calosc_wczytana(t).empty() && Nazwa(Zasoby.Element(0)) == std::string(19, 'A') &&
-                            Nazwa(Zasoby.Element(1)) == "Tytul2" && Pozycje.Element(0)->Podaj_tytul() == Zasoby.Element(0),
+                            Nazwa(Zasoby.Element(1)) == "Tytul2" &&
+                            Pozycje.Element(0)->Podaj_tytul() == Zasoby.Element(0),
                         "the long title is cut and the rest is read in step");
      },
      std::string(19, 'A')},

@@ -14,8 +14,8 @@
 #include "Test_w_folderze.h"
 #include "konsola/Konsola.h"
 #include "programy/Skrypt_zapisu.h"
-#include "wspolne/Proces.h"
 #include "wspolne/Klasy_testowe.h"
+#include "wspolne/Proces.h"
 #include "wspolne/Przydzialy.h"
 #include "wspolne/Strumienie.h"
 
@@ -82,7 +82,8 @@ TEST_F(OdmowaPrzydzialu, PrzyKazdymPrzydzialeSkryptuZapisu) {
     for (const bool kazdej_dalszej : {false, true}) {
         for (long n = 1; n <= wszystkie; ++n) {
             const Wynik_dziecka w = W_folderze(Skrypt_z_odmowami, n, kazdej_dalszej);
-            const std::string przy = (kazdej_dalszej ? "from allocation " : "at allocation ") + std::to_string(n) + ": ";
+            const std::string przy =
+                (kazdej_dalszej ? "from allocation " : "at allocation ") + std::to_string(n) + ": ";
             ASSERT_TRUE(w.zakonczony) << przy << w.opis;
             ASSERT_GE(Liczba(w.opis, "alive"), 0) << przy << w.opis;
             EXPECT_LE(Liczba(w.opis, "alive"), zywe) << przy << "objects outlive the clearing";

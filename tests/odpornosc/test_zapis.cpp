@@ -181,11 +181,11 @@ TEST_F(PodlozoneDowiazania, DowiazanieObcegoWLepkimFolderzeNieJestSledzone) {
         uid_t wlasciciel_dowiazania;
         bool sledzone;
     } przypadki[] = {
-        {"prob2.txt", "bashrc", 1, false},           // another user's link
-        {"do_nowego.txt", "nowy.txt", 1, false},     // another user's link to a missing name
-        {"wlasny.txt", "bashrc", 65534, true},       // the user's own link
+        {"prob2.txt", "bashrc", 1, false},        // another user's link
+        {"do_nowego.txt", "nowy.txt", 1, false},  // another user's link to a missing name
+        {"wlasny.txt", "bashrc", 65534, true},    // the user's own link
         {"wlasny_nowy.txt", "nowy.txt", 65534, true},
-        {"folderu.txt", "bashrc", 0, true},          // a link of the folder's owner
+        {"folderu.txt", "bashrc", 0, true},  // a link of the folder's owner
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -341,11 +341,10 @@ using MalySystemPlikow = PodlozoneDowiazania;
 // A full disk, a real one: a small file system of the test (a tmpfs of 64 KiB, and an ext2 file
 // system on a loop device, which cannot reserve space in advance) is filled to its last byte,
 // then prob1.txt on it is saved by a rename (a folder the user may write) and in place (a folder
-// the user may not write, or a file with a second name). A save that needs more room fails with ENOSPC and leaves the previous
-// file byte for byte and no temporary file; once there is room again (the filler emptied) the
-// same save works. (On the tmpfs the new text fits in the page that the previous file holds
-// already, so the save in place works on the full disk too.) The file system lives in a mount
-// namespace of the child process alone.
+// the user may not write, or a file with a second name). A save that needs more room fails with ENOSPC and leaves the
+// previous file byte for byte and no temporary file; once there is room again (the filler emptied) the same save works.
+// (On the tmpfs the new text fits in the page that the previous file holds already, so the save in place works on the
+// full disk too.) The file system lives in a mount namespace of the child process alone.
 TEST_F(MalySystemPlikow, PelnyDyskZostawiaPoprzedniPlik) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "mounting a file system needs root";
@@ -357,8 +356,8 @@ TEST_F(MalySystemPlikow, PelnyDyskZostawiaPoprzedniPlik) {
         const char* opis;
         bool ext2;
         mode_t tryb_folderu;
-        bool miesci_sie;    // the save needs no more room than the previous file holds
-        bool drugie_imie;   // the file has a second name (a hard link), so it is saved in place
+        bool miesci_sie;   // the save needs no more room than the previous file holds
+        bool drugie_imie;  // the file has a second name (a hard link), so it is saved in place
     } przypadki[] = {
         {"tmpfs, by a rename", false, 0777, false, false},
         {"tmpfs, in place", false, 0555, true, false},
@@ -385,8 +384,9 @@ TEST_F(MalySystemPlikow, PelnyDyskZostawiaPoprzedniPlik) {
                 return p.ext2 ? "skip: no loop device" : "skip: no tmpfs";
             }
             Pisz_plik("maly/prob1.txt", POPRZEDNI_ZAPIS);
-            if (chown("maly/prob1.txt", 65534, 65534) != 0 || (p.drugie_imie && link("maly/prob1.txt", "maly/drugie.txt") != 0) ||
-                !Wypelnij("maly/wypelnienie") || chmod("maly", p.tryb_folderu) != 0) {
+            if (chown("maly/prob1.txt", 65534, 65534) != 0 ||
+                (p.drugie_imie && link("maly/prob1.txt", "maly/drugie.txt") != 0) || !Wypelnij("maly/wypelnienie") ||
+                chmod("maly", p.tryb_folderu) != 0) {
                 return "could not fill the file system";
             }
             // Each save in a process of its own, in this one's mount namespace.
@@ -402,7 +402,8 @@ TEST_F(MalySystemPlikow, PelnyDyskZostawiaPoprzedniPlik) {
             if (Nazwy_w("maly") != nazwy) {
                 opis += ", names left: " + Nazwy_w("maly");
             }
-            opis += "; " + zapisz([] { return truncate("maly/wypelnienie", 0) == 0 && Zostan_zwyklym_uzytkownikiem(); });
+            opis +=
+                "; " + zapisz([] { return truncate("maly/wypelnienie", 0) == 0 && Zostan_zwyklym_uzytkownikiem(); });
             if (Czytaj_plik("maly/prob1.txt") != biblioteka) {
                 opis += ", not saved with room";
             }
@@ -507,8 +508,9 @@ TEST_F(SygnalyProgramow, ZamknietyCzytelnikILimitRozmiaruNieKoncza) {
         Pisz_plik(folder + "/prob1.txt", odczyt ? biblioteka : POPRZEDNI_ZAPIS);
         Pisz_plik(folder + "/prob2.txt", POPRZEDNI_ZAPIS);
         const Przebieg_programu przebieg = Uruchom_program(folder, p.program, p.czytelnik, p.limit, p.przez_head);
-        ASSERT_TRUE(WIFEXITED(przebieg.status)) << "status " << przebieg.status << " (signal "
-                                                << (WIFSIGNALED(przebieg.status) ? WTERMSIG(przebieg.status) : 0) << ")";
+        ASSERT_TRUE(WIFEXITED(przebieg.status))
+            << "status " << przebieg.status << " (signal "
+            << (WIFSIGNALED(przebieg.status) ? WTERMSIG(przebieg.status) : 0) << ")";
         const std::string plik = folder + (odczyt ? "/prob2.txt" : "/prob1.txt");
         EXPECT_EQ(Czytaj_plik(plik), p.zapisany ? biblioteka : POPRZEDNI_ZAPIS);
         EXPECT_EQ(Nazwy_w(folder), "prob1.txt prob2.txt zrodlo.txt ");

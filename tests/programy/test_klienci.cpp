@@ -98,8 +98,9 @@ TEST_F(Programy, SzukajWyswietlZnajdujeKlientaPoNazwiskuZWstawienia) {
     Zbuduj_biblioteke();
     Wstaw_klienta("Konstantynopolitanczykowianeczka", "5", "5", "5", 5);
     Klienci.Sortuj(Porownaj_wg_Nazwiska);
-    const std::string znaleziony = "\nZnaleziono klienta: \nNazwisko: Konstantynopolitanc\nAdres: 5\nMiasto: 5\n"
-                                   "Kod: 5\nnumer: 5\no indeksie: 2\n";
+    const std::string znaleziony =
+        "\nZnaleziono klienta: \nNazwisko: Konstantynopolitanc\nAdres: 5\nMiasto: 5\n"
+        "Kod: 5\nnumer: 5\no indeksie: 2\n";
     struct Przypadek {
         const char* klucz;
         std::string oczekiwany;

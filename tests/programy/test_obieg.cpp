@@ -31,10 +31,10 @@ std::int16_t przesuniecie = 0;
 std::int16_t Id(int w_programie) { return static_cast<std::int16_t>(w_programie + przesuniecie); }
 
 // Checks the five registers against the script's library (programy/Biblioteka_skryptu.h), whose
-// objects take the ids of the program's run (moved by przesuniecie): titles Tytul4 (6), Tytul1 (7), Tytul3 (8), Tytul2 (9) sorted by name;
-// copies 1 to 5 (10 to 14) sorted by number; clients Gryzecki (2, id 15), Betacki (1, 16),
-// Trelicz (3, 17) sorted by number; copy 5 lent to Gryzecki (loan 18) and returned, copy 2 lent
-// to Gryzecki (loan 19); Tytul2 reserved by Trelicz (20).
+// objects take the ids of the program's run (moved by przesuniecie): titles Tytul4 (6), Tytul1 (7), Tytul3 (8), Tytul2
+// (9) sorted by name; copies 1 to 5 (10 to 14) sorted by number; clients Gryzecki (2, id 15), Betacki (1, 16), Trelicz
+// (3, 17) sorted by number; copy 5 lent to Gryzecki (loan 18) and returned, copy 2 lent to Gryzecki (loan 19); Tytul2
+// reserved by Trelicz (20).
 void Sprawdz_biblioteke() {
     EXPECT_EQ(Klienci.Podaj_obiekt_ID(), 1);
     EXPECT_EQ(Zasoby.Podaj_obiekt_ID(), 2);
@@ -118,8 +118,8 @@ std::vector<const PDC_Obiekt*> Wpisy_tablicy(const Tablica_obiektow& tablica) {
 
 // The table section of the saved library: (class code, id) of every entry.
 std::string Sekcja_tablicy() {
-    const int wpisy[][2] = {{1, 2},  {2, 7},  {2, 9},  {2, 8},  {2, 6},  {1, 3},  {3, 10}, {3, 11}, {3, 12}, {3, 13},
-                            {3, 14}, {1, 1},  {4, 16}, {4, 15}, {4, 17}, {1, 4},  {5, 19}, {1, 5},  {6, 20}};
+    const int wpisy[][2] = {{1, 2},  {2, 7}, {2, 9},  {2, 8},  {2, 6},  {1, 3}, {3, 10}, {3, 11}, {3, 12}, {3, 13},
+                            {3, 14}, {1, 1}, {4, 16}, {4, 15}, {4, 17}, {1, 4}, {5, 19}, {1, 5},  {6, 20}};
     std::string tekst = Linie({"<Definicja_obiektu>", "<Nazwa_klasy>Tablica_obiektow", "<Tablica_obiektow>"});
     for (const auto& wpis : wpisy) {
         const int id = wpis[0] == 1 ? wpis[1] : Id(wpis[1]);  // the registers keep their ids 1 to 5

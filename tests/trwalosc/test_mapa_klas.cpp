@@ -74,8 +74,9 @@ TEST(MapaKlas, MapaPochodnaWybieraKodTablicy) {
     wezly.Zarejestruj_w_tablicy(&tablica);
     std::ostringstream wy;
     EXPECT_EQ(tablica.Zapisz_do(wy), 1);
-    EXPECT_EQ(wy.str().rfind("<Definicja_obiektu>\n<Nazwa_klasy>Tablica_obiektow\n<Tablica_obiektow>\n<Kod_klasy>1\n", 0),
-              0u);
+    EXPECT_EQ(
+        wy.str().rfind("<Definicja_obiektu>\n<Nazwa_klasy>Tablica_obiektow\n<Tablica_obiektow>\n<Kod_klasy>1\n", 0),
+        0u);
 
     // An object whose class code is the table's has no format of its own: nothing is written.
     TObcy jak_tablica(3);

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "wspolne/Klasy_testowe.h"
-#include "wspolne/Folder_tymczasowy.h"
 #include "trwalosc/Ustalenia_odczytu.h"
+#include "wspolne/Folder_tymczasowy.h"
+#include "wspolne/Klasy_testowe.h"
 #include "wspolne/Strumienie.h"
 
 namespace {
@@ -175,7 +175,8 @@ TEST_F(Obieg, GrafTrzydziestuDwuTysiecyObiektowWracaTakiSam) {
         const TLisc* lisc = nowe_liscie.Element(i);
         ASSERT_EQ(wezel->Podaj_obiekt_ID(), duze_wezly.Element(i)->Podaj_obiekt_ID()) << "wezel " << i;
         ASSERT_EQ(wezel->wartosc, duze_wezly.Element(i)->wartosc) << "wezel " << i;
-        ASSERT_EQ(wezel->nastepny, nowe_wezly.Element(static_cast<std::int16_t>((i + WEZLY / 2) % WEZLY))) << "wezel " << i;
+        ASSERT_EQ(wezel->nastepny, nowe_wezly.Element(static_cast<std::int16_t>((i + WEZLY / 2) % WEZLY)))
+            << "wezel " << i;
         ASSERT_EQ(lisc->Podaj_obiekt_ID(), duze_liscie.Element(i)->Podaj_obiekt_ID()) << "lisc " << i;
         ASSERT_STREQ(lisc->slowo, duze_liscie.Element(i)->slowo) << "lisc " << i;
         ASSERT_EQ(lisc->wezel, wezel) << "lisc " << i;
@@ -202,10 +203,9 @@ TEST(OdczytWpisow, DefinicjaWpisuBezObiektuJestPomijana) {
         "<\\Tablica_obiektow>\n<\\Definicja_obiektu>\n" +
         definicja("TKol1", 1, "<2\n") + definicja("TWezel", 10, "<100\n<TWezel><id>12\n") +
         definicja("TNieznany", 11, "<999\n<TWezel><id>10\n") + definicja("TWezel", 10, "<555\n<TWezel><id>-1\n") +
-        definicja("TWezel", -1, "<777\n<TWezel><id>10\n") +
-        definicja("TWezel", 12, "<120\n<TWezel><id>-1\n") + definicja("TKol1", 2, "<2\n") +
-        definicja("TLisc", 20, "<alfa\n<TWezel><id>10\n") + definicja("TKol1", 3, "<0\n") +
-        definicja("TLisc", 21, "<beta\n<TWezel><id>12\n");
+        definicja("TWezel", -1, "<777\n<TWezel><id>10\n") + definicja("TWezel", 12, "<120\n<TWezel><id>-1\n") +
+        definicja("TKol1", 2, "<2\n") + definicja("TLisc", 20, "<alfa\n<TWezel><id>10\n") +
+        definicja("TKol1", 3, "<0\n") + definicja("TLisc", 21, "<beta\n<TWezel><id>12\n");
 
     Rejestr<TWezel> wezly;
     Rejestr<TLisc> liscie;
@@ -267,36 +267,63 @@ namespace {
 // A small file of two nodes and a leaf, as lines (line n of the file is LINIE[n - 1]), and the
 // load of an edit of it: what the registers hold and the findings, as "kind@line" items.
 const std::vector<std::string> LINIE = {
-    "<Definicja_obiektu>", "<Nazwa_klasy>Tablica_obiektow", "<Tablica_obiektow>",
-    "<Kod_klasy>1", "<Obiekt_ID><id>1", "<Kod_klasy>2", "<Obiekt_ID><id>10",  // 4-7
-    "<Kod_klasy>2", "<Obiekt_ID><id>12", "<Kod_klasy>1", "<Obiekt_ID><id>2",  // 8-11
-    "<Kod_klasy>3", "<Obiekt_ID><id>20", "<\\Tablica_obiektow>", "<\\Definicja_obiektu>",  // 12-15
-    "<Definicja_obiektu>", "<Nazwa_klasy>TKol1", "<Obiekt_ID><id>1", "<2", "<\\Definicja_obiektu>",  // 16-20
-    "<Definicja_obiektu>", "<Nazwa_klasy>TWezel", "<Obiekt_ID><id>10", "<100", "<TWezel><id>12",  // 21-25
+    "<Definicja_obiektu>",   "<Nazwa_klasy>Tablica_obiektow",
+    "<Tablica_obiektow>",    "<Kod_klasy>1",
+    "<Obiekt_ID><id>1",      "<Kod_klasy>2",
+    "<Obiekt_ID><id>10",  // 4-7
+    "<Kod_klasy>2",          "<Obiekt_ID><id>12",
+    "<Kod_klasy>1",          "<Obiekt_ID><id>2",  // 8-11
+    "<Kod_klasy>3",          "<Obiekt_ID><id>20",
+    "<\\Tablica_obiektow>",  "<\\Definicja_obiektu>",  // 12-15
+    "<Definicja_obiektu>",   "<Nazwa_klasy>TKol1",
+    "<Obiekt_ID><id>1",      "<2",
+    "<\\Definicja_obiektu>",  // 16-20
+    "<Definicja_obiektu>",   "<Nazwa_klasy>TWezel",
+    "<Obiekt_ID><id>10",     "<100",
+    "<TWezel><id>12",         // 21-25
     "<\\Definicja_obiektu>",  // 26
-    "<Definicja_obiektu>", "<Nazwa_klasy>TWezel", "<Obiekt_ID><id>12", "<120", "<TWezel><id>-1",  // 27-31
+    "<Definicja_obiektu>",   "<Nazwa_klasy>TWezel",
+    "<Obiekt_ID><id>12",     "<120",
+    "<TWezel><id>-1",         // 27-31
     "<\\Definicja_obiektu>",  // 32
-    "<Definicja_obiektu>", "<Nazwa_klasy>TKol1", "<Obiekt_ID><id>2", "<1", "<\\Definicja_obiektu>",  // 33-37
-    "<Definicja_obiektu>", "<Nazwa_klasy>TLisc", "<Obiekt_ID><id>20", "<alfa", "<TWezel><id>10",  // 38-42
+    "<Definicja_obiektu>",   "<Nazwa_klasy>TKol1",
+    "<Obiekt_ID><id>2",      "<1",
+    "<\\Definicja_obiektu>",  // 33-37
+    "<Definicja_obiektu>",   "<Nazwa_klasy>TLisc",
+    "<Obiekt_ID><id>20",     "<alfa",
+    "<TWezel><id>10",         // 38-42
     "<\\Definicja_obiektu>",  // 43
 };
 
 const char* Nazwa_rodzaju(Ustalenia_odczytu::Rodzaj rodzaj) {
     using R = Ustalenia_odczytu::Rodzaj;
     switch (rodzaj) {
-        case R::Powtorzony_ID: return "powtorzony";
-        case R::Tablica_pelna: return "pelna";
-        case R::Nieznana_klasa: return "klasa";
-        case R::Brak_ID: return "bez_id";
-        case R::Brak_definicji: return "bez_definicji";
-        case R::Linie_pominiete: return "pominiete";
-        case R::Linie_poza_definicja: return "poza";
-        case R::Brak_konca: return "bez_konca";
-        case R::Brak_wartosci: return "braki";
-        case R::Powiazanie_do_niczego: return "do_niczego";
-        case R::Powiazanie_innej_klasy: return "innej_klasy";
-        case R::Powiazanie_bez_pary: return "bez_pary";
-        case R::ILE: break;
+        case R::Powtorzony_ID:
+            return "powtorzony";
+        case R::Tablica_pelna:
+            return "pelna";
+        case R::Nieznana_klasa:
+            return "klasa";
+        case R::Brak_ID:
+            return "bez_id";
+        case R::Brak_definicji:
+            return "bez_definicji";
+        case R::Linie_pominiete:
+            return "pominiete";
+        case R::Linie_poza_definicja:
+            return "poza";
+        case R::Brak_konca:
+            return "bez_konca";
+        case R::Brak_wartosci:
+            return "braki";
+        case R::Powiazanie_do_niczego:
+            return "do_niczego";
+        case R::Powiazanie_innej_klasy:
+            return "innej_klasy";
+        case R::Powiazanie_bez_pary:
+            return "bez_pary";
+        case R::ILE:
+            break;
     }
     return "?";
 }
@@ -312,7 +339,9 @@ std::string Ustalenia(const Tablica_obiektow& tablica) {
     return opis;
 }
 
-std::string Cel(const PDC_Obiekt* obiekt) { return obiekt != nullptr ? std::to_string(obiekt->Podaj_obiekt_ID()) : "none"; }
+std::string Cel(const PDC_Obiekt* obiekt) {
+    return obiekt != nullptr ? std::to_string(obiekt->Podaj_obiekt_ID()) : "none";
+}
 
 // What the registers hold: "W10=100->12 ..." for nodes, "L20=alfa->10" for leaves.
 std::string Stan(const Rejestr<TWezel>& wezly, const Rejestr<TLisc>& liscie) {
@@ -366,7 +395,8 @@ const Edycja EDYCJE[] = {
     {"linia miedzy definicjami", [](std::vector<std::string> l) { return Przed(l, 27, "x"); }, "poza@27", CALY},
     {"linie za ostatnia definicja", [](std::vector<std::string> l) { return Przed(Przed(l, 44, "x"), 45, "y"); },
      "poza@44", CALY},
-    {"plik urwany po definicji", [](std::vector<std::string> l) { return std::vector<std::string>(l.begin(), l.begin() + 32); },
+    {"plik urwany po definicji",
+     [](std::vector<std::string> l) { return std::vector<std::string>(l.begin(), l.begin() + 32); },
      "bez_definicji@33 bez_definicji@33", "W10=100->12 W12=120->none L20=->none "},
     // The table section: an entry without its code or its id, or refused, keeps its place.
     {"wpis bez linii kodu", [](std::vector<std::string> l) { return Bez(l, 6); }, "klasa@6 do_niczego@41",
@@ -381,7 +411,8 @@ const Edycja EDYCJE[] = {
      "W10=100->none L20=alfa->10 "},
     {"id -1", [](std::vector<std::string> l) { return Zamiast(l, 9, "<Obiekt_ID><id>-1"); }, "bez_id@8 do_niczego@25",
      "W10=100->none L20=alfa->10 "},
-    {"linia obca w sekcji tablicy", [](std::vector<std::string> l) { return Przed(l, 6, "junk"); }, "pominiete@6", CALY},
+    {"linia obca w sekcji tablicy", [](std::vector<std::string> l) { return Przed(l, 6, "junk"); }, "pominiete@6",
+     CALY},
     {"powiazanie z obiektem innej klasy", [](std::vector<std::string> l) { return Zamiast(l, 25, "<TWezel><id>20"); },
      "innej_klasy@25", "W10=100->none W12=120->none L20=alfa->10 "},
     {"powiazanie z niczym", [](std::vector<std::string> l) { return Zamiast(l, 42, "<TWezel><id>99"); },

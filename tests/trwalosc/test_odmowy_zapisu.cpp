@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "wspolne/Folder_tymczasowy.h"
 #include "trwalosc/Tekst_do_zapisu.h"
+#include "wspolne/Folder_tymczasowy.h"
 #include "wspolne/Klasy_testowe.h"
 #include "wspolne/Strumienie.h"
 
@@ -74,7 +74,8 @@ public:
         Zachowaj_powiazanie(plik_wy, ustawienia.etykieta.c_str(), pdc_obiekt->para);
     }
     void Odtworz_powiazania(std::istream& plik_we, Tablica_obiektow* tablica_obiektow) override {
-        pdc_obiekt->para = Odtworz_powiazanie<TPara>(plik_we, ustawienia.etykieta.c_str(), tablica_obiektow, pdc_obiekt->para);
+        pdc_obiekt->para =
+            Odtworz_powiazanie<TPara>(plik_we, ustawienia.etykieta.c_str(), tablica_obiektow, pdc_obiekt->para);
     }
 };
 

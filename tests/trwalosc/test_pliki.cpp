@@ -11,11 +11,11 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <fcntl.h>
 #include <initializer_list>
 #include <new>
-#include <string>
-#include <fcntl.h>
 #include <sched.h>
+#include <string>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,9 +25,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "wspolne/Klasy_testowe.h"
 #include "wspolne/Deskryptory.h"
 #include "wspolne/Folder_tymczasowy.h"
+#include "wspolne/Klasy_testowe.h"
 #include "wspolne/Proces.h"
 #include "wspolne/Strumienie.h"
 #include "wspolne/Wywolania_testu.h"
@@ -67,7 +67,7 @@ protected:
         const pid_t dziecko = fork();
         if (dziecko == 0) {
             std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limit {};
+            rlimit limit{};
             getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = bajty;
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
@@ -275,8 +275,7 @@ TEST_F(PlikiTablicy, DowiazanieDoNiczegoKonkretnegoJestOdrzucane) {
         EXPECT_EQ(tablica.Zapisz(Sciezka(nazwa).c_str()), 0) << nazwa;
         EXPECT_TRUE(Dowiazanie(Sciezka(nazwa))) << nazwa;
     }
-    EXPECT_EQ(Pliki(),
-              (std::vector<std::string>{"do_braku_folderu", "do_katalogu", "katalog", "petla_a", "petla_b"}));
+    EXPECT_EQ(Pliki(), (std::vector<std::string>{"do_braku_folderu", "do_katalogu", "katalog", "petla_a", "petla_b"}));
 }
 
 using ZapisTablicy = PlikiTablicy;
@@ -498,8 +497,8 @@ TEST_F(ZapisTablicy, FolderJestUtrwalanyPoNadaniuNazwy) {
     const struct {
         int blad;
         const char* powod;  // nullptr: the save succeeds
-    } bledy[] = {{0, nullptr}, {EIO, "Input/output error"}, {ENOSPC, "No space left on device"},
-                 {EINVAL, nullptr}, {EROFS, nullptr}, {EOPNOTSUPP, nullptr}};
+    } bledy[] = {{0, nullptr},     {EIO, "Input/output error"}, {ENOSPC, "No space left on device"}, {EINVAL, nullptr},
+                 {EROFS, nullptr}, {EOPNOTSUPP, nullptr}};
     for (const auto& p : przypadki) {
         for (const auto& b : bledy) {
             SCOPED_TRACE(std::string(p.opis) + ", " + std::strerror(b.blad));
@@ -580,12 +579,12 @@ TEST_F(ZapisTablicy, NieudanyZapisWMiejscuZostawiaPoprzedniPlik) {
     }
     for (const std::string& poprzedni : {krotszy, dluzszy}) {
         for (const int blad : {ENOSPC, EFBIG, EIO, 0}) {
-            for (const std::size_t do_bledu : {std::size_t{0}, std::size_t{10}, oczekiwany.size() - krotszy.size(),
-                                               oczekiwany.size() - 1}) {
+            for (const std::size_t do_bledu :
+                 {std::size_t{0}, std::size_t{10}, oczekiwany.size() - krotszy.size(), oczekiwany.size() - 1}) {
                 for (const std::size_t najwyzej : {std::size_t{7}, SIZE_MAX}) {
                     SCOPED_TRACE("previous file of " + std::to_string(poprzedni.size()) + " bytes, " +
-                                 std::strerror(blad) + " after " + std::to_string(do_bledu) + " bytes in writes of at most " +
-                                 std::to_string(najwyzej));
+                                 std::strerror(blad) + " after " + std::to_string(do_bledu) +
+                                 " bytes in writes of at most " + std::to_string(najwyzej));
                     Pisz_plik(Sciezka(dluga), poprzedni);
                     const ino_t inode = Opis(Sciezka(dluga)).st_ino;
                     w::Ustaw(najwyzej, do_bledu, blad);
@@ -705,7 +704,8 @@ TEST_F(ZapisTablicy, ZapisZachowujeAclAtrybutyIDowiazaniaTwarde) {
     Pisz_plik(plik, POPRZEDNI);
     if (setxattr(plik.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0 ||
         setxattr(plik.c_str(), "user.opis", "moj", 3, 0) != 0) {
-        GTEST_SKIP() << "the file system of " << folder << " keeps no ACL or extended attribute: " << std::strerror(errno);
+        GTEST_SKIP() << "the file system of " << folder
+                     << " keeps no ACL or extended attribute: " << std::strerror(errno);
     }
     const std::string acl_przed = Atrybut(plik, "system.posix_acl_access");
     const mode_t tryb = Tryb(plik);

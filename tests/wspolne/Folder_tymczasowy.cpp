@@ -36,8 +36,8 @@ void Folder_tymczasowy::TearDown() {
     }
     std::error_code blad;
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, blad);
-    for (auto wpis = fs::recursive_directory_iterator(folder, blad); !blad && wpis != fs::recursive_directory_iterator();
-         wpis.increment(blad)) {
+    for (auto wpis = fs::recursive_directory_iterator(folder, blad);
+         !blad && wpis != fs::recursive_directory_iterator(); wpis.increment(blad)) {
         if (wpis->is_directory(blad)) {
             fs::permissions(wpis->path(), fs::perms::owner_all, fs::perm_options::add, blad);
         }

@@ -89,7 +89,9 @@ public:
         Odtworz_liczbe(plik_we, pdc_obiekt->wartosc);
         Pomin_znak(plik_we);
     }
-    void Zachowaj_powiazania(std::ostream& plik_wy) override { Zachowaj_powiazanie(plik_wy, "TWezel", pdc_obiekt->nastepny); }
+    void Zachowaj_powiazania(std::ostream& plik_wy) override {
+        Zachowaj_powiazanie(plik_wy, "TWezel", pdc_obiekt->nastepny);
+    }
     void Odtworz_powiazania(std::istream& plik_we, Tablica_obiektow* tablica_obiektow) override {
         pdc_obiekt->nastepny = Odtworz_powiazanie<TWezel>(plik_we, "TWezel", tablica_obiektow, pdc_obiekt->nastepny);
     }
@@ -108,7 +110,9 @@ public:
         Odtworz_slowo(plik_we, pdc_obiekt->slowo);
         Pomin_znak(plik_we);
     }
-    void Zachowaj_powiazania(std::ostream& plik_wy) override { Zachowaj_powiazanie(plik_wy, "TWezel", pdc_obiekt->wezel); }
+    void Zachowaj_powiazania(std::ostream& plik_wy) override {
+        Zachowaj_powiazanie(plik_wy, "TWezel", pdc_obiekt->wezel);
+    }
     void Odtworz_powiazania(std::istream& plik_we, Tablica_obiektow* tablica_obiektow) override {
         pdc_obiekt->wezel = Odtworz_powiazanie<TWezel>(plik_we, "TWezel", tablica_obiektow, pdc_obiekt->wezel);
     }
@@ -158,7 +162,6 @@ public:
     }
 
 private:
-
     Rejestr<TWezel>* wezly;
     Rejestr<TLisc>* liscie;
     int kolekcje = 0;

@@ -33,7 +33,10 @@ public:
 struct Rejestry_wlasne {
     // The registers as a map takes them.
     Mapa_bibl::Rejestry Podaj() {
-        return {.zasoby = zasoby, .pozycje = pozycje, .klienci = klienci, .wypozyczenia = wypozyczenia,
+        return {.zasoby = zasoby,
+                .pozycje = pozycje,
+                .klienci = klienci,
+                .wypozyczenia = wypozyczenia,
                 .rezerwacje = rezerwacje};
     }
 
