@@ -13,7 +13,7 @@ void Format_kolekcji::Zachowaj_nazwe_klasy(std::ostream& plik_wy) {
 void Format_kolekcji::Zachowaj_atrybuty(std::ostream& plik_wy) {
     // An object that is no collection (a class map that gives this format to another class) has
     // no count to write: the save is refused.
-    const auto* kolekcja = dynamic_cast<const TKol_baza*>(pdc_obiekt);
+    const TKol_baza* kolekcja = pdc_obiekt != nullptr ? pdc_obiekt->Jako_kolekcja() : nullptr;
     if (kolekcja == nullptr) {
         Odrzuc(plik_wy, OBIEKT_INNEJ_KLASY);
         return;

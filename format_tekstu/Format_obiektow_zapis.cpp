@@ -4,7 +4,6 @@
 // piece through the writers' one protocol (trwalosc/Bufor_z_miejscem.h), straight into the room
 // of the text of a save where the stream allows it.
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <initializer_list>
 #include <ostream>
@@ -144,10 +143,29 @@ using Cyfry = char[8];
 // The most characters a 16-bit number takes in decimal ("-32768").
 constexpr std::size_t DL_LICZBY = 6;
 
+// Writes the number in decimal from `cel` on (at most DL_LICZBY characters) and returns the end
+// of what it wrote. Written here, inline, as ids and counts are small: a digit costs one step.
+inline char* Pisz_cyfry(char* cel, std::int16_t liczba) {
+    const int wartosc = liczba;
+    if (wartosc < 0) {
+        *cel++ = '-';
+    }
+    auto reszta = static_cast<unsigned>(wartosc < 0 ? -wartosc : wartosc);
+    char odwrotnie[DL_LICZBY];
+    std::size_t n = 0;
+    do {
+        odwrotnie[n++] = static_cast<char>('0' + reszta % 10);
+        reszta /= 10;
+    } while (reszta != 0);
+    while (n > 0) {
+        *cel++ = odwrotnie[--n];
+    }
+    return cel;
+}
+
 // The number in decimal in `cyfry`, as a piece of a line.
 std::string_view Dziesietnie(std::int16_t liczba, Cyfry& cyfry) {
-    const auto wynik = std::to_chars(cyfry, cyfry + sizeof cyfry, liczba);
-    return {cyfry, static_cast<std::size_t>(wynik.ptr - cyfry)};
+    return {cyfry, static_cast<std::size_t>(Pisz_cyfry(cyfry, liczba) - cyfry)};
 }
 
 // Writes the pieces a, b and c, the number in decimal and the end of line, as Pisz writes a line.
@@ -159,7 +177,7 @@ std::string_view Dziesietnie(std::int16_t liczba, Cyfry& cyfry) {
     if (Tekst_do_zapisu* zapis = Bufor_wprost<Tekst_do_zapisu>(plik_wy)) {
         if (char* cel = zapis->Miejsce_na(dlugosc)) {
             char* const cyfry = Zloz(cel, false, a, b, c, {});
-            char* koniec = std::to_chars(cyfry, cyfry + DL_LICZBY, liczba).ptr;
+            char* koniec = Pisz_cyfry(cyfry, liczba);
             *koniec++ = '\n';
             Dopisane_wprost(plik_wy, *zapis, cel, koniec, true);
             return;

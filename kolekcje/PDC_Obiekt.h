@@ -11,6 +11,7 @@
 #include <typeinfo>
 
 class Tablica_obiektow;
+class TKol_baza;
 
 class PDC_Obiekt {
 public:
@@ -44,6 +45,9 @@ public:
 
     // The class code: it names the object's class in a saved file and selects its format.
     virtual std::int16_t Podaj_kod_klasy() const = 0;
+    // The object as a collection, or null when it is none: one call, where a cast through the
+    // class tree walks it (a collection's format asks it of every object it writes).
+    virtual const TKol_baza* Jako_kolekcja() const { return nullptr; }
     // Registers the objects that this object holds; a plain object holds none.
     virtual void Zarejestruj_powiazania(Tablica_obiektow* tablica_obiektow);
 

@@ -22,6 +22,9 @@ public:
     // KOD_KOLEKCJI: every collection has the one class code.
     std::int16_t Podaj_kod_klasy() const override { return KOD_KOLEKCJI; }
 
+    // This collection.
+    const TKol_baza* Jako_kolekcja() const final { return this; }
+
     // The number of elements.
     std::int16_t Podaj_ile() const { return ile; }
     // The number of slots of the slot array, 0 when there is none; never less than Podaj_ile().

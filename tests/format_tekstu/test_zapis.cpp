@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "format_tekstu/Format_obiektow.h"
+#include "trwalosc/Tekst_do_zapisu.h"
 #include "wspolne/Folder_tymczasowy.h"
 
 namespace {
@@ -22,12 +23,18 @@ TEST(ZachowajID, PiszeLinieIdZLiczbaDziesietna) {
         std::int16_t id;
         const char* linia;
     } przypadki[] = {
-        {-1, "<id>-1\n"}, {0, "<id>0\n"}, {7, "<id>7\n"}, {32767, "<id>32767\n"}, {-32768, "<id>-32768\n"},
+        {-1, "<id>-1\n"},       {0, "<id>0\n"},   {7, "<id>7\n"},           {10, "<id>10\n"},
+        {32767, "<id>32767\n"}, {-9, "<id>-9\n"}, {-32768, "<id>-32768\n"}, {10000, "<id>10000\n"},
     };
     for (const auto& p : przypadki) {
         std::ostringstream wy;
         F::Zachowaj_ID(wy, p.id);
         EXPECT_EQ(wy.str(), p.linia) << "id " << p.id;
+        // The text of a save takes the digits straight into its room.
+        Tekst_do_zapisu tekst;
+        std::ostream do_tekstu(&tekst);
+        F::Zachowaj_ID(do_tekstu, p.id);
+        EXPECT_EQ(std::string(tekst.Dane(), tekst.Dlugosc()), p.linia) << "id " << p.id << " in a save's text";
     }
 }
 
