@@ -73,6 +73,18 @@ def status_konca(pid, glowny):
     raise Blad("the program did not end within %s s of the signal" % LIMIT_KROKU)
 
 
+def sprzatnij(pid, glowny, podrzedny):
+    """Ends a program still running (pid None when it was collected) and closes the terminal."""
+    try:
+        if pid is not None and zakonczony(pid) is None:
+            os.kill(pid, signal.SIGKILL)
+            os.waitpid(pid, 0)
+    except ChildProcessError:  # already collected
+        pass
+    os.close(glowny)
+    os.close(podrzedny)
+
+
 def przypadek(program, opis, sygnal, klawisz):
     glowny, podrzedny = pty.openpty()
     przed = termios.tcgetattr(podrzedny)
@@ -94,14 +106,7 @@ def przypadek(program, opis, sygnal, klawisz):
             raise Blad("%s: the terminal's mode changed: echo %s, line mode %s" % (
                 opis, bool(po[3] & termios.ECHO), bool(po[3] & termios.ICANON)))
     finally:
-        try:
-            if pid is not None and zakonczony(pid) is None:
-                os.kill(pid, signal.SIGKILL)
-                os.waitpid(pid, 0)
-        except ChildProcessError:  # already collected
-            pass
-        os.close(glowny)
-        os.close(podrzedny)
+        sprzatnij(pid, glowny, podrzedny)
     print("%s: ended by signal %d, terminal mode as before" % (opis, sygnal))
 
 

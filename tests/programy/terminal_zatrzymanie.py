@@ -28,7 +28,7 @@ import time
 import traceback
 
 from terminal_klawisze import Blad, CISZA, KLAWISZ, LIMIT_KROKU, czytaj, echo_wylaczone, uruchom_skrypt, zakonczony
-from terminal_sygnaly import czekaj_na_klawisz, status_konca
+from terminal_sygnaly import czekaj_na_klawisz, sprzatnij, status_konca
 
 PRZYPADKI = [
     ("Ctrl-Z", signal.SIGTSTP, b"\x1a"),
@@ -136,14 +136,7 @@ def przypadek(program, opis, sygnal, klawisz):
         if termios.tcgetattr(podrzedny) != przed:
             raise Blad("%s: the terminal's mode changed after the program ended" % opis)
     finally:
-        try:
-            if pid is not None and zakonczony(pid) is None:
-                os.kill(pid, signal.SIGKILL)
-                os.waitpid(pid, 0)
-        except ChildProcessError:  # already collected
-            pass
-        os.close(glowny)
-        os.close(podrzedny)
+        sprzatnij(pid, glowny, podrzedny)
     print("%s: %sthe wait's own mode after fg, one key taken" % (
         opis, "" if sygnal == signal.SIGSTOP else "the terminal's mode given back while stopped, "))
 
