@@ -5,6 +5,7 @@
 // class map and destroys none of them.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
@@ -178,11 +179,17 @@ private:
 
     // The room of one field of every entry (or of the index, N slots): an array in the table
     // itself, or one taken from the heap once (Przydziel) when the table is made larger. A field
-    // is indexed as its array would be; what the heap gives holds no values until they are set.
-    template <class T, int N = MAX_OB>
+    // is indexed as its array would be. A field of the entries holds no values until they are
+    // set, in the table's array as in the heap's (an entry is written before it is read, and a
+    // table is made for every save and load); a ZEROWANE room (the index) starts all zero.
+    template <class T, int N = MAX_OB, bool ZEROWANE = false>
     class Miejsce {
     public:
-        Miejsce() = default;
+        Miejsce() {
+            if constexpr (ZEROWANE) {
+                std::fill_n(wlasne, N, T{});
+            }
+        }
         Miejsce(const Miejsce&) = delete;
         Miejsce& operator=(const Miejsce&) = delete;
         // Takes room for n elements from the heap, zeroed when `zerowane`; false when there is
@@ -201,7 +208,7 @@ private:
         const T& operator[](std::int32_t i) const { return dane[i]; }
 
     private:
-        T wlasne[N] = {};
+        T wlasne[N];
         std::unique_ptr<T[]> sterta;
         T* dane = wlasne;
     };
@@ -249,7 +256,7 @@ private:
     // larger one has a slot for every 16-bit id, on the heap, where the hash (a bijection of the
     // 16-bit values) gives every id a slot of its own.
     static constexpr int SLOTY_WLASNE = 256;
-    Miejsce<std::int16_t, SLOTY_WLASNE> indeks;
+    Miejsce<std::int16_t, SLOTY_WLASNE, true> indeks;
     std::uint16_t maska = SLOTY_WLASNE - 1;
     int przesuniecie = 8;
 };

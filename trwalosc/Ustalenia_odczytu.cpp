@@ -16,7 +16,7 @@ void Ustalenia_odczytu::Dodaj(const Ustalenie& ustalenie) {
         ++razem[rodzaj];
     }
     if (ile < MAX_USTALEN) {
-        lista[ile++] = ustalenie;
+        miejsce.lista[ile++] = ustalenie;
     }
 }
 

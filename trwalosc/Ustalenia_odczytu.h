@@ -44,14 +44,19 @@ public:
     // The findings kept, in the order they were made: 0 to Podaj_ile() - 1.
     std::int16_t Podaj_ile() const { return ile; }
     // The i-th finding kept, or null outside 0..Podaj_ile()-1.
-    const Ustalenie* Podaj(std::int16_t i) const { return i >= 0 && i < ile ? &lista[i] : nullptr; }
+    const Ustalenie* Podaj(std::int16_t i) const { return i >= 0 && i < ile ? &miejsce.lista[i] : nullptr; }
     // Every finding of the kind, kept or not (held at the largest 32-bit count).
     std::int32_t Podaj_razem(Rodzaj rodzaj) const;
     // Every finding, kept or not.
     std::int32_t Podaj_razem() const;
 
 private:
-    Ustalenie lista[MAX_USTALEN] = {};
+    // The findings kept, lista[0] to lista[ile - 1]: room left unconstructed until a finding is
+    // added, as a table (and its list) is made for every save and load and most find nothing.
+    union Miejsce_listy {
+        Miejsce_listy() {}
+        Ustalenie lista[MAX_USTALEN];
+    } miejsce;
     std::int16_t ile = 0;
     std::int32_t razem[static_cast<int>(Rodzaj::ILE)] = {};
 };
