@@ -3,7 +3,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 
 #include "kolekcje/TKol1.h"
 
@@ -20,8 +24,9 @@ public:
     // while the elements are in the predicate's order.
     T* Szukaj(Predykat p, std::int16_t& ktory, const void* b) override;
     // Sorts the elements in place; the order of elements that compare equal is not defined.
-    // A stable merge sort never reads outside the elements, even for a comparator that is not a
-    // consistent ordering.
+    // A stable merge sort (equal elements keep their order) that never reads outside the
+    // elements, even for a comparator that is not a consistent ordering; the comparator is handed
+    // pointers to two slots, of the collection or of the merge's room, as qsort hands them.
     void Sortuj(Porownanie p);
 
 protected:
@@ -53,5 +58,58 @@ void TKol2<T>::Sortuj(Porownanie p) {
     if (ile < 2) {
         return;
     }
-    std::stable_sort(elem, elem + ile, [p](const T* a, const T* b) { return p(&a, &b) < 0; });
+    const int n = ile;
+    // The comparator sees the slots as they are being sorted: the collection's own, or those of
+    // the merge's room.
+    const auto przed = [p](T*& a, T*& b) { return p(const_cast<const T**>(&a), const_cast<const T**>(&b)) < 0; };
+    const auto wstawiaj = [&przed](T** od, int ile_) {
+        for (int i = 1; i < ile_; ++i) {
+            for (int j = i; j > 0 && przed(od[j], od[j - 1]); --j) {
+                std::swap(od[j], od[j - 1]);
+            }
+        }
+    };
+    // Runs of RUN elements are sorted by insertion in place (stable, and cheaper than merging
+    // such short runs); then, bottom-up, runs of RUN, 2 RUN, 4 RUN... are merged pairwise between
+    // the slots and a room of as many, which change roles after every pass. Only slots below n
+    // are ever read or written, whatever the comparator answers.
+    constexpr int RUN = 8;
+    if (n <= RUN) {
+        wstawiaj(elem, n);
+        return;
+    }
+    std::unique_ptr<T*[]> miejsce(new (std::nothrow) T*[static_cast<std::size_t>(n)]);
+    if (miejsce == nullptr) {
+        wstawiaj(elem, n);  // no room for the merge: the same order by insertion, in more steps
+        return;
+    }
+    for (int poczatek = 0; poczatek < n; poczatek += RUN) {
+        wstawiaj(elem + poczatek, std::min(RUN, n - poczatek));
+    }
+    T** z = elem;
+    T** do_ = miejsce.get();
+    for (int dlugosc = RUN; dlugosc < n; dlugosc *= 2) {
+        for (int lewa = 0; lewa < n; lewa += 2 * dlugosc) {
+            const int srodek = std::min(lewa + dlugosc, n);
+            const int koniec = std::min(lewa + 2 * dlugosc, n);
+            int i = lewa;
+            int j = srodek;
+            int k = lewa;
+            while (i < srodek && j < koniec) {
+                // The right one goes first only when it sorts strictly before: equal elements
+                // keep their order.
+                do_[k++] = przed(z[j], z[i]) ? z[j++] : z[i++];
+            }
+            while (i < srodek) {
+                do_[k++] = z[i++];
+            }
+            while (j < koniec) {
+                do_[k++] = z[j++];
+            }
+        }
+        std::swap(z, do_);
+    }
+    if (z != elem) {
+        std::copy(z, z + n, elem);
+    }
 }

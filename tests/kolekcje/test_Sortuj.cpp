@@ -1,5 +1,7 @@
-// Sorting: the result is in order, keeps exactly the same element objects, deletes nothing, and
-// the comparator is handed pointers to the collection's own slots' element pointers.
+// Sorting: the result is in order, keeps exactly the same element objects, deletes nothing, keeps
+// equal elements in their order, and the comparator is handed pointers to slots that hold the
+// collection's elements; a comparator that is no consistent ordering, or no memory for the
+// merge, still leaves the same elements.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include "Pomocnicze.h"
 #include "kolekcje/TKol2.h"
 #include "kolekcje/TKol3.h"
+#include "wspolne/Straz_przydzialu.h"
 
 namespace {
 
@@ -114,6 +117,95 @@ TEST_F(Sortowanie, PoSortowaniuWyszukiwanieBinarneZnajdujeKazdyKlucz) {
         EXPECT_EQ(dolna != nullptr, jest);
         EXPECT_EQ(ktory, std::clamp<int>(klucz - 1, 0, 40));
     }
+}
+
+// Equal elements keep their order, for sizes around the merge's runs and their powers of two,
+// with many equal numbers; every comparison is of two elements of the collection.
+TEST_F(Sortowanie, RowneZachowujaKolejnosc) {
+    for (const int n : {2, 3, 7, 8, 9, 16, 17, 33, 64, 65, 100, 257}) {
+        SCOPED_TRACE(n);
+        Liczba::Zeruj_liczniki();
+        zle_argumenty = 0;
+        Kolekcja_testowa<TKol2<Liczba>> k;
+        Wektor ciag;
+        for (int i = 0; i < n; ++i) {
+            ciag.push_back(static_cast<std::int16_t>(i * 7 % 5));  // 0..4, shuffled, each many times
+        }
+        ASSERT_TRUE(Wypelnij(k, ciag));
+        std::vector<const Liczba*> przed;
+        for (std::int16_t i = 0; i < k.Podaj_ile(); ++i) {
+            przed.push_back(k.Element(i));
+        }
+        const std::set<const Liczba*> elementy(przed.begin(), przed.end());
+        elementy_kolekcji = &elementy;
+
+        k.Sortuj(Porownaj_sprawdzajac);
+
+        EXPECT_EQ(zle_argumenty, 0);
+        std::stable_sort(przed.begin(), przed.end(),
+                         [](const Liczba* a, const Liczba* b) { return a->Podaj_wartosc() < b->Podaj_wartosc(); });
+        std::vector<const Liczba*> po;
+        for (std::int16_t i = 0; i < k.Podaj_ile(); ++i) {
+            po.push_back(k.Element(i));
+        }
+        EXPECT_EQ(po, przed);
+        elementy_kolekcji = nullptr;
+    }
+}
+
+// A comparator that answers at random, and one that always says "before": no read outside the
+// elements (the sanitizers watch), and the same elements afterwards.
+TEST_F(Sortowanie, NiespojnePorownanieZostawiaTeSameElementy) {
+    static unsigned stan = 1;
+    const TKol2<Liczba>::Porownanie porownania[] = {
+        [](const Liczba**, const Liczba**) {
+            stan = stan * 1103515245U + 12345U;
+            return static_cast<std::int16_t>(static_cast<int>((stan >> 16) % 3) - 1);
+        },
+        [](const Liczba**, const Liczba**) { return std::int16_t{-1}; },
+    };
+    for (const auto porownanie : porownania) {
+        Liczba::Zeruj_liczniki();
+        Kolekcja_testowa<TKol2<Liczba>> k;
+        ASSERT_TRUE(Wypelnij(k, Przetasowane_1_do_40()));
+        std::set<const Liczba*> przed;
+        for (std::int16_t i = 0; i < k.Podaj_ile(); ++i) {
+            przed.insert(k.Element(i));
+        }
+        k.Sortuj(porownanie);
+        std::set<const Liczba*> po;
+        for (std::int16_t i = 0; i < k.Podaj_ile(); ++i) {
+            po.insert(k.Element(i));
+        }
+        EXPECT_EQ(po, przed);
+        EXPECT_EQ(k.Podaj_ile(), 40);
+        EXPECT_EQ(Liczba::usuniete, 0);
+    }
+}
+
+// Without memory for its work the sort takes its way in place: the same order, as stable.
+TEST_F(Sortowanie, BezPamieciSortujeWMiejscu) {
+    Kolekcja_testowa<TKol2<Liczba>> k;
+    Wektor ciag = Przetasowane_1_do_40();
+    ciag.insert(ciag.end(), {7, 7, 3});
+    ASSERT_TRUE(Wypelnij(k, ciag));
+    const Liczba* pierwsza_siodemka = nullptr;
+    for (std::int16_t i = 0; i < k.Podaj_ile() && pierwsza_siodemka == nullptr; ++i) {
+        if (k.Element(i)->Podaj_wartosc() == 7) {
+            pierwsza_siodemka = k.Element(i);
+        }
+    }
+    {
+        const Straz_przydzialu bez_pamieci;
+        k.Sortuj(Porownaj_wg_wartosci);
+    }
+    Wektor oczekiwane = ciag;
+    std::sort(oczekiwane.begin(), oczekiwane.end());
+    EXPECT_EQ(Wartosci(k), oczekiwane);
+    std::int16_t ktory = -1;
+    const std::int16_t siedem = 7;
+    EXPECT_EQ(k.Szukaj(Szukaj_wg_wartosci, ktory, &siedem), pierwsza_siodemka);
+    EXPECT_EQ(Liczba::usuniete, 0);
 }
 
 }  // namespace
