@@ -56,12 +56,14 @@ def echo_wylaczone(fd):
         return False
 
 
-def czekaj(fd, pid, wynik):
+def czekaj(fd, pid, wynik, po_wyjsciu=False):
     """Reads the output until the program ends (returns its exit status) or waits for a key
-    (returns None): the output has settled and the terminal no longer echoes."""
+    (returns None): the output has settled and the terminal no longer echoes. With po_wyjsciu,
+    a wait counts only once the program has printed something since the call (after a key, when
+    the terminal does not echo while the program still takes it)."""
     koniec = time.monotonic() + LIMIT_KROKU
     ostatnio = time.monotonic()
-    dlugosc = len(wynik)
+    dlugosc = poczatek = len(wynik)
     while time.monotonic() < koniec:
         otwarty = czytaj(fd, wynik, 0.05)
         if len(wynik) != dlugosc:
@@ -75,7 +77,8 @@ def czekaj(fd, pid, wynik):
                 if not czytaj(fd, wynik, 0.1) or len(wynik) == przed:
                     break
             return status if status is not None else os.waitpid(pid, 0)[1]
-        if time.monotonic() - ostatnio >= CISZA and echo_wylaczone(fd):
+        if (time.monotonic() - ostatnio >= CISZA and echo_wylaczone(fd)
+                and (not po_wyjsciu or len(wynik) > poczatek)):
             return None
     if time.monotonic() - ostatnio >= CISZA:
         raise Blad("the output has settled but the terminal still echoes: a key would be echoed")

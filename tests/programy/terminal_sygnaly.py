@@ -18,7 +18,7 @@ import sys
 import termios
 import time
 
-from terminal_klawisze import Blad, CISZA, LIMIT_KROKU, czytaj, echo_wylaczone, uruchom_skrypt, zakonczony
+from terminal_klawisze import Blad, LIMIT_KROKU, czekaj, czytaj, uruchom_skrypt, zakonczony
 
 PRZYPADKI = [
     ("Ctrl-C", signal.SIGINT, b"\x03"),
@@ -45,21 +45,10 @@ def uruchom(program, podrzedny, glowny):
     return pid
 
 
-def czekaj_na_klawisz(pid, glowny, podrzedny):
+def czekaj_na_klawisz(pid, glowny):
     """Reads the output until the program waits for a key."""
-    wynik = bytearray()
-    koniec = time.monotonic() + LIMIT_KROKU
-    ostatnio = time.monotonic()
-    while time.monotonic() < koniec:
-        dlugosc = len(wynik)
-        czytaj(glowny, wynik, 0.05)
-        if len(wynik) != dlugosc:
-            ostatnio = time.monotonic()
-        if zakonczony(pid) is not None:
-            raise Blad("the program ended before its first key wait")
-        if time.monotonic() - ostatnio >= CISZA and echo_wylaczone(podrzedny):
-            return
-    raise Blad("the program did not wait for a key within %s s" % LIMIT_KROKU)
+    if czekaj(glowny, pid, bytearray()) is not None:
+        raise Blad("the program ended before its first key wait")
 
 
 def status_konca(pid, glowny):
@@ -92,7 +81,7 @@ def przypadek(program, opis, sygnal, klawisz):
         raise Blad("a new pseudo-terminal does not echo or has no line mode")
     pid = uruchom(program, podrzedny, glowny)
     try:
-        czekaj_na_klawisz(pid, glowny, podrzedny)
+        czekaj_na_klawisz(pid, glowny)
         if klawisz is not None:
             os.write(glowny, klawisz)
         else:

@@ -27,7 +27,7 @@ import termios
 import time
 import traceback
 
-from terminal_klawisze import Blad, CISZA, KLAWISZ, LIMIT_KROKU, czytaj, echo_wylaczone, uruchom_skrypt, zakonczony
+from terminal_klawisze import Blad, KLAWISZ, LIMIT_KROKU, czekaj, czytaj, echo_wylaczone, uruchom_skrypt, zakonczony
 from terminal_sygnaly import czekaj_na_klawisz, sprzatnij, status_konca
 
 PRZYPADKI = [
@@ -93,7 +93,7 @@ def przypadek(program, opis, sygnal, klawisz):
     przed = termios.tcgetattr(podrzedny)
     pid = uruchom(program, podrzedny, glowny)
     try:
-        czekaj_na_klawisz(pid, glowny, podrzedny)
+        czekaj_na_klawisz(pid, glowny)
         if klawisz is not None:
             os.write(glowny, klawisz)
         else:
@@ -112,19 +112,9 @@ def przypadek(program, opis, sygnal, klawisz):
 
         wynik = bytearray()
         os.write(glowny, KLAWISZ)
-        koniec = time.monotonic() + LIMIT_KROKU
-        ostatnio = time.monotonic()
-        while time.monotonic() < koniec:
-            dlugosc = len(wynik)
-            czytaj(glowny, wynik, 0.05)
-            if len(wynik) != dlugosc:
-                ostatnio = time.monotonic()
-            if zakonczony(pid) is not None:
-                raise Blad("%s: the program ended at the key after fg" % opis)
-            if wynik and time.monotonic() - ostatnio >= CISZA and echo_wylaczone(podrzedny):
-                break
-        else:
-            raise Blad("%s: the key after fg did not move the program on to its next wait" % opis)
+        # The key must move the program on to its next wait: something printed, then a wait.
+        if czekaj(glowny, pid, wynik, po_wyjsciu=True) is not None:
+            raise Blad("%s: the program ended at the key after fg" % opis)
         if KLAWISZ in wynik:
             raise Blad("%s: the key after fg was echoed" % opis)
 
