@@ -26,6 +26,7 @@
 #include "Graf_boost.h"
 #include "Graf_skali.h"
 #include "Graf_z_biblioteki.h"
+#include "Petla_odczytu.h"
 #include "Zapis_trwaly.h"
 #include "trwalosc/Tekst_do_zapisu.h"
 #include "trwalosc/Tekst_w_pamieci.h"
@@ -132,20 +133,7 @@ void Skala_odczytaj(benchmark::State& stan, Wczytanie wczytaj) {
     if (g == nullptr) {
         return;
     }
-    Rejestry_pomiarowe rejestry;
-    Mapa_pomiarowa mapa(rejestry);
-    for (auto _ : stan) {
-        Tablica_obiektow tablica(g->pojemnosc);
-        tablica.Nadaj_mape_klas(&mapa);
-        if (wczytaj(*g, tablica) != 1 || tablica.Podaj_ile() != g->pojemnosc) {
-            stan.SkipWithError("load failed");
-            break;
-        }
-        stan.PauseTiming();
-        rejestry.Wyczysc();
-        mapa.Zeruj();
-        stan.ResumeTiming();
-    }
+    Odczytuj_w_petli(stan, g->pojemnosc, [g, &wczytaj](Tablica_obiektow& tablica) { return wczytaj(*g, tablica); });
     Na_obiekt(stan, *g);
 }
 

@@ -21,6 +21,7 @@
 
 #include "Biblioteka_pomiarowa.h"
 #include "Folder_pomiarowy.h"
+#include "Petla_odczytu.h"
 #include "trwalosc/Tekst_do_zapisu.h"
 #include "trwalosc/Tekst_w_pamieci.h"
 
@@ -96,21 +97,8 @@ BENCHMARK(Zapisz_pamiec)->Unit(benchmark::kMicrosecond);
 // Loads `wczytaj` into fresh registers every iteration; clearing them is not timed.
 template <class Wczytanie>
 void Odczytaj(benchmark::State& stan, Wczytanie wczytaj) {
+    Odczytuj_w_petli(stan, Tablica_obiektow::MAX_OB, wczytaj);
     const std::size_t bajty = Biblioteka().tekst.size();
-    Rejestry_pomiarowe rejestry;
-    Mapa_pomiarowa mapa(rejestry);
-    for (auto _ : stan) {
-        Tablica_obiektow tablica;
-        tablica.Nadaj_mape_klas(&mapa);
-        if (wczytaj(tablica) != 1 || tablica.Podaj_ile() != Tablica_obiektow::MAX_OB) {
-            stan.SkipWithError("load failed");
-            break;
-        }
-        stan.PauseTiming();
-        rejestry.Wyczysc();
-        mapa.Zeruj();
-        stan.ResumeTiming();
-    }
     stan.SetBytesProcessed(static_cast<std::int64_t>(stan.iterations()) * static_cast<std::int64_t>(bajty));
 }
 
