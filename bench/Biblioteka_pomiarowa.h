@@ -10,6 +10,7 @@
 
 #include "Kolekcja_pomiarowa.h"
 #include "biblioteka/Mapa_bibl.h"
+#include "biblioteka/Piec_rejestrow.h"
 #include "biblioteka/TDane_klienta.h"
 #include "biblioteka/TPozycja.h"
 #include "biblioteka/TRezerwacja.h"
@@ -17,27 +18,13 @@
 #include "biblioteka/TWypozyczenie.h"
 #include "trwalosc/Tablica_obiektow.h"
 
-struct Rejestry_pomiarowe {
-    Kolekcja_pomiarowa<TTytul> zasoby;
-    Kolekcja_pomiarowa<TPozycja> pozycje;
-    Kolekcja_pomiarowa<TDane_klienta> klienci;
-    Kolekcja_pomiarowa<TWypozyczenie> wypozyczenia;
-    Kolekcja_pomiarowa<TRezerwacja> rezerwacje;
-
+struct Rejestry_pomiarowe : Piec_rejestrow<Kolekcja_pomiarowa> {
     // Destroys every element (Wyczysc).
     ~Rejestry_pomiarowe() { Wyczysc(); }
     // Destroys every element, in the order the programs use.
     void Wyczysc();
     // Fills the empty registers with the 95 objects of the benchmark library.
     void Zbuduj();
-    // The registers as the library's class map takes them.
-    Mapa_bibl::Rejestry Podaj() {
-        return {.zasoby = zasoby,
-                .pozycje = pozycje,
-                .klienci = klienci,
-                .wypozyczenia = wypozyczenia,
-                .rezerwacje = rezerwacje};
-    }
     // Registers the five registers (and so every element) in the order the programs use.
     void Zarejestruj(Tablica_obiektow& tablica) { Podaj().Zarejestruj_w_tablicy(&tablica); }
     // The persistent objects of the library: the five registers and every element.

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "biblioteka/Mapa_bibl.h"
+#include "biblioteka/Piec_rejestrow.h"
 #include "biblioteka/TDane_klienta.h"
 #include "biblioteka/TPozycja.h"
 #include "biblioteka/TRezerwacja.h"
@@ -29,23 +30,12 @@ public:
     Mapa_bibl mapa;
 };
 
-// Five registers of a test's own, which destroy their elements when the test ends.
-struct Rejestry_wlasne {
-    // The registers as a map takes them.
-    Mapa_bibl::Rejestry Podaj() {
-        return {.zasoby = zasoby,
-                .pozycje = pozycje,
-                .klienci = klienci,
-                .wypozyczenia = wypozyczenia,
-                .rezerwacje = rezerwacje};
-    }
+// A register of a test's own, which destroys its elements when the test ends.
+template <class T>
+using Rejestr_wlasny = Kolekcja_testowa<TKol3<T>>;
 
-    Kolekcja_testowa<TKol3<TTytul>> zasoby;
-    Kolekcja_testowa<TKol3<TPozycja>> pozycje;
-    Kolekcja_testowa<TKol3<TDane_klienta>> klienci;
-    Kolekcja_testowa<TKol3<TWypozyczenie>> wypozyczenia;
-    Kolekcja_testowa<TKol3<TRezerwacja>> rezerwacje;
-};
+// Five registers of a test's own.
+struct Rejestry_wlasne : Piec_rejestrow<Rejestr_wlasny> {};
 
 // The counters ile, t, p, k, w, r of Mapa_bibl::Liczniki.
 using Stan_licznikow = std::array<std::int16_t, 6>;
