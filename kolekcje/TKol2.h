@@ -23,10 +23,10 @@ public:
     // alike; the element there when it matches, else null. The answer means something only
     // while the elements are in the predicate's order.
     T* Szukaj(Predykat p, std::int16_t& ktory, const void* b) override;
-    // Sorts the elements in place; the order of elements that compare equal is not defined.
-    // A stable merge sort (equal elements keep their order) that never reads outside the
-    // elements, even for a comparator that is not a consistent ordering; the comparator is handed
-    // pointers to two slots, of the collection or of the merge's room, as qsort hands them.
+    // Sorts the elements in place. A caller may not count on the order of elements that compare
+    // equal; this sort, a stable merge sort, keeps it. It never reads outside the elements, even
+    // for a comparator that is not a consistent ordering; the comparator is handed pointers to
+    // two slots, of the collection or of the merge's room, as qsort hands them.
     void Sortuj(Porownanie p);
 
 protected:

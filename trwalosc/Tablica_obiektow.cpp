@@ -31,7 +31,7 @@ Tablica_obiektow::Tablica_obiektow(std::int16_t _pojemnosc) {
     }
     const auto n = static_cast<std::size_t>(_pojemnosc);
     if (_pojemnosc > MAX_OB && id_obiektow.Przydziel(n) && obiekty.Przydziel(n) && pominiete_przed.Przydziel(n) &&
-        wpis_obiektu.Przydziel(n) && definicja_obiektu.Przydziel(n) && indeks.Przydziel(UINT16_MAX + 1U, true)) {
+        wpis_obiektu.Przydziel(n) && definicja_obiektu.Przydziel(n) && indeks.Przydziel(UINT16_MAX + 1U)) {
         maska = UINT16_MAX;
         przesuniecie = 0;
         pojemnosc = _pojemnosc;

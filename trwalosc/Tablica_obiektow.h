@@ -192,10 +192,10 @@ private:
         }
         Miejsce(const Miejsce&) = delete;
         Miejsce& operator=(const Miejsce&) = delete;
-        // Takes room for n elements from the heap, zeroed when `zerowane`; false when there is
-        // none, and the array in the table is kept.
-        bool Przydziel(std::size_t n, bool zerowane = false) {
-            sterta.reset(zerowane ? new (std::nothrow) T[n]() : new (std::nothrow) T[n]);
+        // Takes room for n elements from the heap, zeroed for a ZEROWANE room; false when there
+        // is none, and the array in the table is kept.
+        bool Przydziel(std::size_t n) {
+            sterta.reset(ZEROWANE ? new (std::nothrow) T[n]() : new (std::nothrow) T[n]);
             dane = sterta != nullptr ? sterta.get() : wlasne;
             return sterta != nullptr;
         }
