@@ -26,9 +26,11 @@ script
   4. counts the instructions of one run of each under callgrind;
   5. runs the save and load benchmarks of the full 100-object table beside their peer (Google
      Benchmark, bench/pomiary_boost.cpp) and takes the median of a few repetitions of each, run in
-     a random order so that a change of the machine's load moves the table and its peer alike;
+     a random order so that a change of the machine's load moves the table and its peer alike,
+     all of it on one processor, so that both are timed on the same one;
   6. runs the benchmarks of scale (bench/pomiary_skali.cpp: graphs of 1 000, 4 000 and 32 000
-     objects) beside their peer, in a random order of repetitions, and takes their medians.
+     objects) beside their peer, in a random order of repetitions, on that processor too, and
+     takes their medians.
 
 It prints, for each program, the median over the rounds of the ratio of its wall time to the
 bound's in the same round (and to the C floor's), the ratios of its instructions and of its median
@@ -53,6 +55,9 @@ Usage: python3 bench/porownanie.py [N] [--build build/bench]
   --build    the bench build folder (default: build/bench beside this script's folder)
   --programy take the two programs from this folder instead (a changed build)
   --ramdysk  the RAM disk (default /dev/shm)
+  --rdzen    the processor the benchmarks of steps 5 and 6 run on (default: the last one the script
+             may use); the whole-process rounds run where the system places them, as a program
+             started from a shell does
 Needs valgrind (apt-get install valgrind). A developer tool: CI does not run it.
 """
 import argparse
@@ -200,13 +205,17 @@ def Ramdysk(sciezka):
         return False
 
 
-def Mediany(pomiary, folder, filtr, powtorzenia, *argumenty):
+def Mediany(pomiary, folder, rdzen, filtr, powtorzenia, *argumenty):
     """The median real time in microseconds of each benchmark that `filtr` selects, by its run
-    name ("Skala_zapisz_pamiec/1000"), over `powtorzenia` repetitions."""
+    name ("Skala_zapisz_pamiec/1000"), over `powtorzenia` repetitions. The benchmark process runs
+    on the one processor `rdzen` from start to end: the processors of a virtual machine can differ
+    in speed by more than a benchmark and its peer do, so a process that moved between them in
+    the course of its random order would time each of the two on other processors."""
     przebieg = subprocess.run(
         [pomiary, "--benchmark_filter=" + filtr, "--benchmark_format=json",
          "--benchmark_repetitions=%d" % powtorzenia, "--benchmark_report_aggregates_only=true"] + list(argumenty),
-        cwd=folder, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=True)
+        cwd=folder, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=True,
+        preexec_fn=lambda: os.sched_setaffinity(0, {rdzen}))
     mnoznik = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
     czasy = {}
     for w in json.loads(przebieg.stdout)["benchmarks"]:
@@ -217,9 +226,9 @@ def Mediany(pomiary, folder, filtr, powtorzenia, *argumenty):
     return czasy
 
 
-def Pary(pomiary, folder):
+def Pary(pomiary, folder, rdzen):
     """The median real time in microseconds of each benchmark of PARY and of its peer."""
-    czasy = Mediany(pomiary, folder, "^(%s)(_boost)?$" % "|".join(PARY), POWTORZENIA_PAR,
+    czasy = Mediany(pomiary, folder, rdzen, "^(%s)(_boost)?$" % "|".join(PARY), POWTORZENIA_PAR,
                     "--benchmark_enable_random_interleaving=true", "--benchmark_min_time=0.2")
     for nazwa in PARY:
         for n in (nazwa, nazwa + "_boost"):
@@ -228,10 +237,10 @@ def Pary(pomiary, folder):
     return czasy
 
 
-def Skala(pomiary, folder):
+def Skala(pomiary, folder, rdzen):
     """The median real time in microseconds of each benchmark of SKALA and of its peer at each size
     of ROZMIARY, by (name, size)."""
-    czasy = Mediany(pomiary, folder, "^(%s)(_boost)?/" % "|".join(SKALA), POWTORZENIA_SKALI,
+    czasy = Mediany(pomiary, folder, rdzen, "^(%s)(_boost)?/" % "|".join(SKALA), POWTORZENIA_SKALI,
                     "--benchmark_enable_random_interleaving=true", "--benchmark_min_time=0.1")
     wyniki = {}
     for nazwa in SKALA:
@@ -255,7 +264,14 @@ def main():
                                                         "bench"))
     parser.add_argument("--programy", help="take the two programs from this folder instead (a changed build)")
     parser.add_argument("--ramdysk", default="/dev/shm")
+    parser.add_argument("--rdzen", type=int, help="the processor the benchmarks run on (default: the last one this"
+                                                 " script may use)")
     a = parser.parse_args()
+    dozwolone = os.sched_getaffinity(0)
+    if a.rdzen is None:
+        a.rdzen = max(dozwolone)
+    elif a.rdzen not in dozwolone:
+        sys.exit("processor %d is not one this script may use (%s)" % (a.rdzen, ", ".join(map(str, sorted(dozwolone)))))
     if a.rundy < 20:
         sys.exit("at least 20 rounds, for a stable median")
     if shutil.which("valgrind") is None:
@@ -274,9 +290,10 @@ def main():
 
     na_ramdysku = Ramdysk(a.ramdysk)
     miejsce = a.ramdysk if na_ramdysku else build
-    rdzenie = len(os.sched_getaffinity(0))
-    print("Whole-process comparison: %d rounds, %d cores (nproc), programs and working folders in %s%s"
-          % (a.rundy, rdzenie, miejsce, " (RAM disk)" if na_ramdysku else " (no RAM disk at %s)" % a.ramdysk))
+    print("Whole-process comparison: %d rounds, %d cores (nproc), programs and working folders in %s%s;"
+          " the benchmarks on processor %d"
+          % (a.rundy, len(dozwolone), miejsce, " (RAM disk)" if na_ramdysku else " (no RAM disk at %s)" % a.ramdysk,
+             a.rdzen))
     wyniki = []
     with tempfile.TemporaryDirectory(prefix="porownanie_", dir=miejsce) as roboczy:
         # 1. Every program copied to the RAM disk; from here on only the copies run.
@@ -369,8 +386,8 @@ def main():
             wyniki.append(w)
 
         # 5. The save and load benchmarks beside their peer.
-        pary = Pary(kopie["pomiary"], roboczy)
-        skala = Skala(kopie["pomiary"], roboczy)
+        pary = Pary(kopie["pomiary"], roboczy, a.rdzen)
+        skala = Skala(kopie["pomiary"], roboczy, a.rdzen)
         obciazenie_konca = Obciazenie()
 
     cele = []  # (what, ratio, goal, met)
