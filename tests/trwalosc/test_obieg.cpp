@@ -266,34 +266,24 @@ namespace {
 
 // A small file of two nodes and a leaf, as lines (line n of the file is LINIE[n - 1]), and the
 // load of an edit of it: what the registers hold and the findings, as "kind@line" items.
+// One definition, or a part of one, per row, with the numbers of its lines; the formatter would
+// break the rows apart.
+// clang-format off
 const std::vector<std::string> LINIE = {
-    "<Definicja_obiektu>",   "<Nazwa_klasy>Tablica_obiektow",
-    "<Tablica_obiektow>",    "<Kod_klasy>1",
-    "<Obiekt_ID><id>1",      "<Kod_klasy>2",
-    "<Obiekt_ID><id>10",  // 4-7
-    "<Kod_klasy>2",          "<Obiekt_ID><id>12",
-    "<Kod_klasy>1",          "<Obiekt_ID><id>2",  // 8-11
-    "<Kod_klasy>3",          "<Obiekt_ID><id>20",
-    "<\\Tablica_obiektow>",  "<\\Definicja_obiektu>",  // 12-15
-    "<Definicja_obiektu>",   "<Nazwa_klasy>TKol1",
-    "<Obiekt_ID><id>1",      "<2",
-    "<\\Definicja_obiektu>",  // 16-20
-    "<Definicja_obiektu>",   "<Nazwa_klasy>TWezel",
-    "<Obiekt_ID><id>10",     "<100",
-    "<TWezel><id>12",         // 21-25
+    "<Definicja_obiektu>", "<Nazwa_klasy>Tablica_obiektow", "<Tablica_obiektow>",
+    "<Kod_klasy>1", "<Obiekt_ID><id>1", "<Kod_klasy>2", "<Obiekt_ID><id>10",  // 4-7
+    "<Kod_klasy>2", "<Obiekt_ID><id>12", "<Kod_klasy>1", "<Obiekt_ID><id>2",  // 8-11
+    "<Kod_klasy>3", "<Obiekt_ID><id>20", "<\\Tablica_obiektow>", "<\\Definicja_obiektu>",  // 12-15
+    "<Definicja_obiektu>", "<Nazwa_klasy>TKol1", "<Obiekt_ID><id>1", "<2", "<\\Definicja_obiektu>",  // 16-20
+    "<Definicja_obiektu>", "<Nazwa_klasy>TWezel", "<Obiekt_ID><id>10", "<100", "<TWezel><id>12",  // 21-25
     "<\\Definicja_obiektu>",  // 26
-    "<Definicja_obiektu>",   "<Nazwa_klasy>TWezel",
-    "<Obiekt_ID><id>12",     "<120",
-    "<TWezel><id>-1",         // 27-31
+    "<Definicja_obiektu>", "<Nazwa_klasy>TWezel", "<Obiekt_ID><id>12", "<120", "<TWezel><id>-1",  // 27-31
     "<\\Definicja_obiektu>",  // 32
-    "<Definicja_obiektu>",   "<Nazwa_klasy>TKol1",
-    "<Obiekt_ID><id>2",      "<1",
-    "<\\Definicja_obiektu>",  // 33-37
-    "<Definicja_obiektu>",   "<Nazwa_klasy>TLisc",
-    "<Obiekt_ID><id>20",     "<alfa",
-    "<TWezel><id>10",         // 38-42
+    "<Definicja_obiektu>", "<Nazwa_klasy>TKol1", "<Obiekt_ID><id>2", "<1", "<\\Definicja_obiektu>",  // 33-37
+    "<Definicja_obiektu>", "<Nazwa_klasy>TLisc", "<Obiekt_ID><id>20", "<alfa", "<TWezel><id>10",  // 38-42
     "<\\Definicja_obiektu>",  // 43
 };
+// clang-format on
 
 const char* Nazwa_rodzaju(Ustalenia_odczytu::Rodzaj rodzaj) {
     using R = Ustalenia_odczytu::Rodzaj;
